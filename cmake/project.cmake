@@ -1,0 +1,35 @@
+# Our own code builds with warnings as errors; libraries' headers come in as system headers.
+set(PARKOUR_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
+    -Woverloaded-virtual -Wnull-dereference -Werror)
+
+# parkour_library(NAME SOURCES a.cpp ... DEPS target ...)
+function(parkour_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_compile_options(${name} PRIVATE ${PARKOUR_WARNINGS})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# parkour_test(NAME SOURCES a_test.cpp ... DEPS target ...): one GoogleTest binary, its cases
+# registered with CTest one by one.
+function(parkour_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE ${PARKOUR_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+                       PROPERTIES ENVIRONMENT "PARKOUR_CONTENT=${PROJECT_SOURCE_DIR}/content"
+                       DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# Adds every direct subfolder that has a CMakeLists.txt, so each subsystem owns its own file.
+function(add_all_subdirectories)
+  file(GLOB entries LIST_DIRECTORIES true "${CMAKE_CURRENT_SOURCE_DIR}/*")
+  list(SORT entries)
+  foreach(entry ${entries})
+    if(IS_DIRECTORY "${entry}" AND EXISTS "${entry}/CMakeLists.txt")
+      add_subdirectory("${entry}")
+    endif()
+  endforeach()
+endfunction()

@@ -1,0 +1,104 @@
+#include "engine/core/engine.h"
+
+#include <exception>
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+
+namespace engine {
+
+namespace {
+Engine* g_current = nullptr;
+}
+
+Engine::Engine(const EngineConfig& config) {
+  clocks_.fixedDeltaTime = config.fixedDeltaTime;
+  tasks_ = std::make_unique<Scheduler>(clocks_);
+  world_ = std::make_unique<World>(*this);
+  previous_ = g_current;
+  g_current = this;
+  scenes_ = std::make_unique<SceneManager>(*world_);
+  Random::Shared().Seed(config.seed);
+}
+
+Engine::~Engine() {
+  // Objects first (their OnDestroy may still talk to systems and tasks), then the systems.
+  scenes_.reset();
+  world_.reset();
+  systems_.clear();
+  tasks_->StopAll();
+  tasks_.reset();
+  g_current = previous_;
+}
+
+Engine& Engine::Current() {
+  if (!g_current) throw FatalError("no engine is running");
+  return *g_current;
+}
+
+bool Engine::HasCurrent() { return g_current != nullptr; }
+
+void Engine::Quit(int exitCode) {
+  if (!quit_) exitCode_ = exitCode;
+  quit_ = true;
+}
+
+void Engine::Step(double realDelta) {
+  Clocks& c = clocks_;
+  if (realDelta < 0) realDelta = 0;
+  c.unscaledDeltaTime = realDelta;
+  c.unscaledTime += realDelta;
+  const double gameDelta = std::min(realDelta, c.maximumDeltaTime) * c.timeScale;
+  c.frameDeltaTime = gameDelta;
+  ++c.frameCount;
+
+  // 1. input
+  input_.BeginFrame(static_cast<float>(realDelta));
+  for (auto& [t, s] : systems_) s->InputDispatch();
+
+  // 2. fixed steps
+  c.fixedAccumulator += gameDelta;
+  c.inFixedStep = true;
+  c.deltaTime = c.fixedDeltaTime;
+  while (c.fixedDeltaTime > 0 && c.fixedAccumulator + 1e-9 >= c.fixedDeltaTime) {
+    c.fixedAccumulator -= c.fixedDeltaTime;
+    c.fixedTime += c.fixedDeltaTime;
+    world_->RunFixedUpdate();
+    for (auto& [t, s] : systems_) s->FixedStep(c.fixedDeltaTime);
+  }
+  c.inFixedStep = false;
+
+  // 3. Start, Update
+  c.time += gameDelta;
+  c.deltaTime = gameDelta;
+  world_->RunStarts();
+  world_->RunUpdate();
+
+  // 4. tasks, tweens
+  tasks_->Tick();
+  for (auto& [t, s] : systems_) s->AfterTasks();
+
+  // 5. LateUpdate, render
+  world_->RunLateUpdate();
+  for (auto& [t, s] : systems_) s->Render();
+
+  // 6. end of frame
+  for (auto& [t, s] : systems_) s->EndFrame();
+  input_.EndFrame();
+  world_->FlushDestroys();
+  scenes_->Progress(c.frameCount);
+}
+
+// Clocks seen from anywhere.
+Clocks& Time::clocks() { return Engine::Current().clocks(); }
+float Time::time() { return static_cast<float>(clocks().time); }
+float Time::deltaTime() { return static_cast<float>(clocks().deltaTime); }
+float Time::unscaledTime() { return static_cast<float>(clocks().unscaledTime); }
+float Time::unscaledDeltaTime() { return static_cast<float>(clocks().unscaledDeltaTime); }
+float Time::fixedTime() { return static_cast<float>(clocks().fixedTime); }
+float Time::fixedDeltaTime() { return static_cast<float>(clocks().fixedDeltaTime); }
+float Time::timeScale() { return clocks().timeScale; }
+void Time::SetTimeScale(float s) { clocks().timeScale = s < 0 ? 0 : s; }
+uint64_t Time::frameCount() { return clocks().frameCount; }
+
+}  // namespace engine

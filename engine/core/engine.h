@@ -1,0 +1,88 @@
+#pragma once
+// The engine: world, scenes, clocks, tasks, input and the systems, stepped one frame at a time
+// by a host. Constructing one makes it the current engine until it is destroyed.
+//
+// Frame order:
+//   1. input (fed by the host before Step), System::InputDispatch
+//   2. fixed steps on the accumulated game time: FixedUpdate, System::FixedStep
+//   3. Start of components new since the last frame, Update
+//   4. timed tasks resume, System::AfterTasks (tweens)
+//   5. LateUpdate, System::Render
+//   6. System::EndFrame, one-frame input flags cleared, deferred destroys, scene-load progress
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/error.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/core/system.h"
+#include "engine/core/task.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+
+namespace engine {
+
+struct EngineConfig {
+  double fixedDeltaTime = 0.02;
+  uint64_t seed = 1;
+};
+
+class Engine {
+ public:
+  explicit Engine(const EngineConfig& config = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Current();
+  static bool HasCurrent();
+
+  // One frame; `realDeltaSeconds` is the real time since the previous frame.
+  void Step(double realDeltaSeconds);
+
+  World& world() { return *world_; }
+  SceneManager& scenes() { return *scenes_; }
+  Scheduler& tasks() { return *tasks_; }
+  Clocks& clocks() { return clocks_; }
+  Input& input() { return input_; }
+
+  // The system of type S, created on first use.
+  template <class S>
+  S& Get() {
+    for (auto& [type, sys] : systems_)
+      if (type == std::type_index(typeid(S))) return static_cast<S&>(*sys);
+    auto owned = std::make_unique<S>();
+    S& ref = *owned;
+    systems_.emplace_back(std::type_index(typeid(S)), std::move(owned));
+    std::stable_sort(systems_.begin(), systems_.end(),
+                     [](auto& a, auto& b) { return a.second->order() < b.second->order(); });
+    return ref;
+  }
+  template <class S>
+  S* Find() {
+    for (auto& [type, sys] : systems_)
+      if (type == std::type_index(typeid(S))) return static_cast<S*>(sys.get());
+    return nullptr;
+  }
+
+  void Quit(int exitCode = 0);
+  bool quitRequested() const { return quit_; }
+  int exitCode() const { return exitCode_; }
+
+ private:
+  Clocks clocks_;
+  Input input_;
+  std::unique_ptr<Scheduler> tasks_;
+  std::unique_ptr<World> world_;
+  std::unique_ptr<SceneManager> scenes_;
+  std::vector<std::pair<std::type_index, std::unique_ptr<System>>> systems_;
+  Engine* previous_ = nullptr;
+  bool quit_ = false;
+  int exitCode_ = 0;
+};
+
+}  // namespace engine

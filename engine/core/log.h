@@ -1,0 +1,47 @@
+#pragma once
+// The debug log: every line is kept (the most recent ones) so tests can read it, and written to
+// a file when one is set. Warnings and errors also go to stderr.
+#include <cstdio>
+#include <deque>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+struct LogLine {
+  LogLevel level;
+  std::string text;
+};
+
+class Log {
+ public:
+  static Log& Get();
+
+  void Write(LogLevel level, std::string_view text);
+  static void Info(std::string_view text) { Get().Write(LogLevel::Info, text); }
+  static void Warning(std::string_view text) { Get().Write(LogLevel::Warning, text); }
+  static void Error(std::string_view text) { Get().Write(LogLevel::Error, text); }
+
+  const std::deque<LogLine>& lines() const { return lines_; }
+  bool Contains(std::string_view fragment) const;
+  size_t Count(std::string_view fragment) const;
+  void Clear() { lines_.clear(); }
+
+  // Returns false when the file cannot be opened.
+  bool SetFile(const std::string& path);
+  void SetEchoInfo(bool on) { echoInfo_ = on; }
+  void SetCapacity(size_t n) { capacity_ = n; }
+
+  ~Log();
+
+ private:
+  Log() = default;
+  std::deque<LogLine> lines_;
+  size_t capacity_ = 20000;
+  std::FILE* file_ = nullptr;
+  bool echoInfo_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,10 @@
+#include "engine/core/random.h"
+
+namespace engine {
+
+Random& Random::Shared() {
+  static Random r;
+  return r;
+}
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Shared by scripts/play and scripts/test: installs the Debian packages the build needs when
+# any is missing, then configures and builds one configuration.
+set -euo pipefail
+
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+PACKAGES=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libglm-dev
+  nlohmann-json3-dev libsqlite3-dev sqlite3 libbullet-dev librecast-dev libsdl2-dev libepoxy-dev
+  libstb-dev libfmt-dev libcli11-dev libcurl4-openssl-dev fonts-dejavu-core xvfb xauth)
+
+install_deps() {
+  local missing=()
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "installing: ${missing[*]}"
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  "${sudo[@]}" apt-get update
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# build CONFIG (Debug, Release or Asan) -> prints the build folder
+build() {
+  local config=$1 dir="$ROOT/build/$(echo "$1" | tr '[:upper:]' '[:lower:]')"
+  cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$config" >&2
+  cmake --build "$dir" -j "$(nproc)" >&2
+  echo "$dir"
+}
