@@ -17,6 +17,8 @@
 
 #include "engine/core/error.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/core/system.h"
 #include "engine/core/task.h"

@@ -1,0 +1,53 @@
+#pragma once
+// Stored settings: a persistent key-value store of ints, floats and strings. Every set is
+// written through at once, so a killed process loses nothing it was told was stored.
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Store {
+ public:
+  virtual ~Store() = default;
+  virtual int GetInt(std::string_view key, int defaultValue = 0) = 0;
+  virtual float GetFloat(std::string_view key, float defaultValue = 0) = 0;
+  virtual std::string GetString(std::string_view key, std::string_view defaultValue = "") = 0;
+  virtual void SetInt(std::string_view key, int value) = 0;
+  virtual void SetFloat(std::string_view key, float value) = 0;
+  virtual void SetString(std::string_view key, std::string_view value) = 0;
+  virtual bool HasKey(std::string_view key) = 0;
+  virtual void DeleteKey(std::string_view key) = 0;
+  virtual void DeleteAll() = 0;
+};
+
+// The in-memory store, for tests and tools.
+std::unique_ptr<Store> MakeMemoryStore();
+// The SQLite store at `path` (created with its folders when missing). Throws FatalError with
+// the path and SQLite's message when it cannot be opened or is not a settings database.
+std::unique_ptr<Store> OpenSqliteStore(const std::string& path);
+// $XDG_DATA_HOME/parkour/settings.sqlite, else ~/.local/share/parkour/settings.sqlite.
+std::string DefaultSavePath();
+
+// The process's current store, reached from anywhere in the game.
+class Prefs {
+ public:
+  static void SetStore(Store* store) { current_ = store; }
+  static Store& store();  // throws FatalError when none is set
+  static bool HasStore() { return current_ != nullptr; }
+
+  static int GetInt(std::string_view key, int d = 0) { return store().GetInt(key, d); }
+  static float GetFloat(std::string_view key, float d = 0) { return store().GetFloat(key, d); }
+  static std::string GetString(std::string_view key, std::string_view d = "") { return store().GetString(key, d); }
+  static void SetInt(std::string_view key, int v) { store().SetInt(key, v); }
+  static void SetFloat(std::string_view key, float v) { store().SetFloat(key, v); }
+  static void SetString(std::string_view key, std::string_view v) { store().SetString(key, v); }
+  static bool HasKey(std::string_view key) { return store().HasKey(key); }
+  static void DeleteKey(std::string_view key) { store().DeleteKey(key); }
+  static void DeleteAll() { store().DeleteAll(); }
+
+ private:
+  static inline Store* current_ = nullptr;
+};
+
+}  // namespace engine
