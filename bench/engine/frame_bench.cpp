@@ -1,0 +1,59 @@
+// One engine frame with many components updating, and the heap allocations it makes.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "engine/core/engine.h"
+
+namespace {
+std::atomic<long> g_allocs{0};
+}
+
+void* operator new(std::size_t n) {
+  g_allocs.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using namespace engine;
+
+struct Spinner : Component {
+  float angle = 0;
+  void Update() override { angle += Time::deltaTime() * 90.0f; }
+};
+
+struct Waiter : Component {
+  void Start() override { StartTask(Loop()); }
+  Task Loop() {
+    while (true) co_await Wait(0.05f);
+  }
+};
+
+void BM_EngineFrame(benchmark::State& state) {
+  const int components = static_cast<int>(state.range(0));
+  Engine engine;
+  constexpr int kPerObject = 10;
+  for (int i = 0; i < components / kPerObject; ++i) {
+    GameObject* go = GameObject::Create("spinner");
+    for (int c = 0; c < kPerObject; ++c) go->AddComponent<Spinner>();
+  }
+  for (int i = 0; i < 100; ++i) GameObject::Create("waiter")->AddComponent<Waiter>();
+  for (int i = 0; i < 10; ++i) engine.Step(1.0 / 60);  // past Start: steady state
+  const long before = g_allocs.load();
+  int64_t frames = 0;
+  for (auto _ : state) {
+    engine.Step(1.0 / 60);
+    ++frames;
+  }
+  state.counters["allocs_per_frame"] =
+      static_cast<double>(g_allocs.load() - before) / static_cast<double>(frames ? frames : 1);
+}
+BENCHMARK(BM_EngineFrame)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
