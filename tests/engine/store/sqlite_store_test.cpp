@@ -1,0 +1,228 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/error.h"
+#include "engine/store/store.h"
+#include "temp_dir.h"
+
+namespace engine {
+namespace {
+
+using ::testing::HasSubstr;
+
+// A second, independent connection, to see what actually reached the file.
+class RawDb {
+ public:
+  explicit RawDb(const std::string& path) {
+    if (sqlite3_open(path.c_str(), &db_) != SQLITE_OK) ADD_FAILURE() << sqlite3_errmsg(db_);
+  }
+  ~RawDb() { sqlite3_close(db_); }
+  RawDb(const RawDb&) = delete;
+  RawDb& operator=(const RawDb&) = delete;
+
+  void Exec(const std::string& sql) {
+    char* err = nullptr;
+    if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
+      ADD_FAILURE() << sql << ": " << err;
+      sqlite3_free(err);
+    }
+  }
+  // Every row, columns joined with '|'.
+  std::vector<std::string> Rows(const std::string& sql) {
+    std::vector<std::string> rows;
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &s, nullptr) != SQLITE_OK) {
+      ADD_FAILURE() << sql << ": " << sqlite3_errmsg(db_);
+      return rows;
+    }
+    while (sqlite3_step(s) == SQLITE_ROW) {
+      std::string row;
+      for (int c = 0; c < sqlite3_column_count(s); ++c) {
+        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s, c));
+        if (c) row += '|';
+        row += t ? t : "NULL";
+      }
+      rows.push_back(row);
+    }
+    sqlite3_finalize(s);
+    return rows;
+  }
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+class SqliteStoreTest : public ::testing::Test {
+ protected:
+  testing::TempDir dir_;
+  std::string path_ = dir_.File("settings.sqlite");
+};
+
+std::string FatalMessage(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const FatalError& e) {
+    return e.what();
+  }
+  ADD_FAILURE() << "no FatalError";
+  return "";
+}
+
+TEST_F(SqliteStoreTest, ValuesSurviveCloseAndReopen) {
+  {
+    auto store = OpenSqliteStore(path_);
+    store->SetInt("coin", 250);
+    store->SetFloat("fov", 62.5f);
+    store->SetString("name", "runner");
+    store->SetInt("gone", 1);
+    store->DeleteKey("gone");
+  }
+  auto store = OpenSqliteStore(path_);
+  EXPECT_EQ(store->GetInt("coin"), 250);
+  EXPECT_EQ(store->GetFloat("fov"), 62.5f);
+  EXPECT_EQ(store->GetString("name"), "runner");
+  EXPECT_FALSE(store->HasKey("gone"));
+}
+
+TEST_F(SqliteStoreTest, KilledWriterLosesNothingItWasToldWasStored) {
+  pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    auto store = OpenSqliteStore(path_);
+    for (int i = 0; i < 50; ++i) store->SetInt("room_" + std::to_string(i), i);
+    store->SetString("last", "written");
+    store.release();  // no close, no checkpoint: the process just ends
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+  auto store = OpenSqliteStore(path_);
+  EXPECT_EQ(store->GetInt("room_49", -1), 49);
+  EXPECT_EQ(store->GetString("last"), "written");
+}
+
+// Reads are never served from a cache or an old snapshot.
+TEST_F(SqliteStoreTest, ReadsSeeWritesOfAnotherConnection) {
+  auto a = OpenSqliteStore(path_);
+  auto b = OpenSqliteStore(path_);
+  a->SetInt("coin", 1);
+  EXPECT_EQ(b->GetInt("coin"), 1);
+  EXPECT_TRUE(b->HasKey("coin"));
+  a->SetInt("coin", 2);
+  EXPECT_EQ(b->GetInt("coin"), 2);
+  a->DeleteAll();
+  EXPECT_FALSE(b->HasKey("coin"));
+}
+
+TEST_F(SqliteStoreTest, OnDiskSchemaAndJournalAreAsDocumented) {
+  {
+    auto store = OpenSqliteStore(path_);
+    store->SetInt("i", 7);
+    store->SetFloat("f", 0.25f);
+    store->SetString("s", "text");
+  }
+  RawDb raw(path_);
+  EXPECT_EQ(raw.Rows("PRAGMA journal_mode"), std::vector<std::string>{"wal"});
+  EXPECT_EQ(raw.Rows("SELECT name, type, \"notnull\", pk FROM pragma_table_info('settings')"),
+            (std::vector<std::string>{"key|TEXT|0|1", "type|TEXT|1|0", "value||1|0"}));
+  EXPECT_EQ(
+      raw.Rows("SELECT key, type, typeof(value), value FROM settings ORDER BY key"),
+      (std::vector<std::string>{"f|float|real|0.25", "i|int|integer|7", "s|string|text|text"}));
+}
+
+TEST_F(SqliteStoreTest, CreatesMissingFoldersAndKeepsOtherTables) {
+  std::string nested = dir_.File("a/b/c/settings.sqlite");
+  {
+    RawDb raw(dir_.File("other.sqlite"));
+    raw.Exec("CREATE TABLE extra (x); INSERT INTO extra VALUES (1)");
+  }
+  OpenSqliteStore(nested)->SetInt("k", 1);
+  EXPECT_EQ(OpenSqliteStore(nested)->GetInt("k"), 1);
+
+  auto store = OpenSqliteStore(dir_.File("other.sqlite"));
+  store->SetInt("k", 2);
+  RawDb raw(dir_.File("other.sqlite"));
+  EXPECT_EQ(raw.Rows("SELECT x FROM extra"), std::vector<std::string>{"1"});
+}
+
+TEST_F(SqliteStoreTest, UnusableFilesAreFatalAndNameThePath) {
+  struct Case {
+    const char* label;
+    std::function<std::string(const testing::TempDir&)> make;  // returns the path to open
+    const char* reason;
+  };
+  const std::vector<Case> cases = {
+      {"garbage bytes",
+       [](const testing::TempDir& d) {
+         std::ofstream(d.File("garbage.sqlite")) << std::string(4096, '\x5a');
+         return d.File("garbage.sqlite");
+       },
+       "not a database"},
+      {"a folder", [](const testing::TempDir& d) { return d.path().string(); }, "unable to open"},
+      {"parent is a file",
+       [](const testing::TempDir& d) {
+         std::ofstream(d.File("plain")) << "x";
+         return d.File("plain/settings.sqlite");
+       },
+       "cannot create folder"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    std::string path = c.make(dir_);
+    std::string message = FatalMessage([&] { OpenSqliteStore(path); });
+    EXPECT_THAT(message, HasSubstr(path));
+    EXPECT_THAT(message, HasSubstr(c.reason));
+  }
+}
+
+TEST_F(SqliteStoreTest, SettingsTableOfAnotherShapeIsFatal) {
+  const char* shapes[] = {
+      "CREATE TABLE settings (key TEXT PRIMARY KEY, value)",
+      "CREATE TABLE settings (key TEXT, type TEXT NOT NULL, value NOT NULL)",
+      "CREATE TABLE settings (name TEXT PRIMARY KEY, type TEXT NOT NULL, value NOT NULL)",
+      "CREATE TABLE settings (key INTEGER PRIMARY KEY, type TEXT NOT NULL, value NOT NULL)",
+      "CREATE TABLE settings (key TEXT PRIMARY KEY, type TEXT NOT NULL, value NOT NULL, extra)",
+      "CREATE TABLE t (key TEXT PRIMARY KEY, type TEXT, value); CREATE VIEW settings AS SELECT * "
+      "FROM t",
+  };
+  for (const char* shape : shapes) {
+    SCOPED_TRACE(shape);
+    std::filesystem::remove(path_);
+    RawDb(path_).Exec(shape);
+    std::string message = FatalMessage([&] { OpenSqliteStore(path_); });
+    EXPECT_THAT(message, HasSubstr(path_));
+    EXPECT_THAT(message, HasSubstr("settings"));
+  }
+}
+
+TEST_F(SqliteStoreTest, FailedWriteIsFatalNamesTheKeyAndLeavesTheStoreUsable) {
+  auto store = OpenSqliteStore(path_);
+  store->SetInt("coin", 5);
+  RawDb raw(path_);
+  raw.Exec(
+      "CREATE TRIGGER full BEFORE INSERT ON settings BEGIN SELECT RAISE(ABORT, 'disk is full'); "
+      "END");
+
+  std::string message = FatalMessage([&] { store->SetInt("coin", 6); });
+  EXPECT_THAT(message, HasSubstr("'coin'"));
+  EXPECT_THAT(message, HasSubstr("disk is full"));
+  EXPECT_THAT(message, HasSubstr(path_));
+  EXPECT_EQ(store->GetInt("coin"), 5);
+
+  raw.Exec("DROP TRIGGER full");
+  store->SetInt("coin", 7);
+  EXPECT_EQ(store->GetInt("coin"), 7);
+}
+
+}  // namespace
+}  // namespace engine
