@@ -1,0 +1,127 @@
+#pragma once
+// Authored content from JSON files under a root folder, named by path without extension:
+// "Datas/_List/Worlds" is <root>/Datas/_List/Worlds.json. Data assets load once per path and are
+// shared; templates are parsed once and built into fresh copies; scenes load through the scene
+// manager ("World 1" is <root>/Scenes/World 1.json). Bad content throws ContentError.
+//
+//   auto& content = engine::Content::Get();
+//   auto* worlds = content.Load<ListWorldDataZ>("Datas/_List/Worlds");
+//   auto* checkpoint = content.Instantiate<CheckPointZ>("Prefabs/CheckPoint", parent);
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/content/content_error.h"
+#include "engine/content/data_asset.h"
+#include "engine/content/template_ref.h"
+#include "engine/content/type_registry.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/system.h"
+
+namespace engine {
+
+class Engine;
+class GameObject;
+class ReadContext;
+class Scene;
+class Transform;
+
+class Content : public System {
+ public:
+  // A parsed template or scene file, kept for the life of the content.
+  struct Document {
+    std::string path;  // "Prefabs/CheckPoint"
+    std::string file;  // "<root>/Prefabs/CheckPoint.json"
+    nlohmann::json root;
+  };
+
+  // Installs the scene loader into the current engine. The root defaults to $PARKOUR_CONTENT,
+  // else "content".
+  Content();
+  ~Content() override;
+
+  // The current engine's content.
+  static Content& Get();
+  Engine& engine() const { return engine_; }
+
+  // Set before loading: what is already cached stays.
+  void SetRoot(std::string dir) { root_ = std::move(dir); }
+  const std::string& root() const { return root_; }
+  std::string FilePath(std::string_view path) const;
+
+  // The shared instance at `path`, loaded on first use.
+  template <class T>
+  T* Load(std::string_view path) {
+    static_assert(std::is_base_of_v<DataAsset, T>);
+    DataAsset* asset = LoadAsset(path);
+    if (T* t = dynamic_cast<T*>(asset)) return t;
+    throw WrongType(*asset, typeid(T));
+  }
+  DataAsset* LoadAsset(std::string_view path);
+
+  // A placed copy of a template (Awake and OnEnable ran), under `parent` or at the root of the
+  // active scene.
+  GameObject* Instantiate(std::string_view path, Transform* parent = nullptr);
+  GameObject* Instantiate(const TemplateRef& ref, Transform* parent = nullptr);
+  // The copy's root T; nullptr, with an error logged, when the root has none.
+  template <class T>
+  T* Instantiate(std::string_view path, Transform* parent = nullptr) {
+    return RootComponent<T>(Instantiate(path, parent), path);
+  }
+  template <class T>
+  T* Instantiate(const TemplateRef& ref, Transform* parent = nullptr) {
+    return RootComponent<T>(Instantiate(ref, parent), ref.path);
+  }
+
+  // Builds "Scenes/<name>" into `scene`, dormant; the scene manager wakes it.
+  void BuildScene(const std::string& name, Scene& scene);
+  // The scene file's "settings", raw (an empty object when it has none).
+  const nlohmann::json& SceneSettings(std::string_view sceneName);
+
+  // A template or scene file, parsed once.
+  const Document& Template(std::string_view path);
+
+ private:
+  friend DataAsset* content_detail::ReadAsset(const nlohmann::json&, ReadContext&,
+                                              content_detail::AssetTest, std::type_index);
+
+  struct AssetEntry {
+    std::unique_ptr<DataAsset> asset;
+    std::optional<ContentError> error;  // a load that failed fails again the same way
+  };
+
+  // An inline sub-asset ({"$type": ...}) met while reading a field.
+  DataAsset* InlineAsset(const nlohmann::json& j, ReadContext& ctx, bool (*isA)(const DataAsset*),
+                         std::type_index expected);
+
+  nlohmann::json ReadJson(const std::string& file) const;
+  ContentError WrongType(const DataAsset& asset, std::type_index expected) const;
+  std::unique_ptr<DataAsset> MakeAsset(const nlohmann::json& j, ReadContext& ctx,
+                                       bool (*isA)(const DataAsset*), std::type_index expected);
+  template <class T>
+  T* RootComponent(GameObject* root, std::string_view path);
+
+  Engine& engine_;
+  std::string root_;
+  std::map<std::string, AssetEntry, std::less<>> assets_;
+  std::map<std::string, std::unique_ptr<Document>, std::less<>> documents_;
+  // Inline sub-assets of templates and scenes, one per JSON node: every copy shares it.
+  std::unordered_map<const nlohmann::json*, std::unique_ptr<DataAsset>> inlineAssets_;
+};
+
+template <class T>
+T* Content::RootComponent(GameObject* root, std::string_view path) {
+  if (!root) return nullptr;
+  if (T* t = root->GetComponent<T>()) return t;
+  Log::Error("template " + std::string(path) + " has no " + TypeNameOf(typeid(T)) + " on its root");
+  return nullptr;
+}
+
+}  // namespace engine

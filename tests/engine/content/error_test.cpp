@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "tests/engine/content/test_types.h"
+
+namespace engine::test {
+namespace {
+
+struct BadCase {
+  const char* name;
+  std::function<void(Engine&, Content&)> load;
+  const char* message;  // after "<fixtures>/"
+};
+
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
+
+const BadCase kCases[] = {
+    {"MissingFile", [](Engine&, Content& c) { c.Load<Item>("Datas/Nope"); },
+     "Datas/Nope.json: file not found"},
+    {"BadJson", [](Engine&, Content& c) { c.Load<Item>("Bad/Syntax"); },
+     "Bad/Syntax.json: parse error at line 1, column 29: syntax error while parsing value - "
+     "unexpected '}'; "
+     "expected '[', '{', or a literal"},
+    {"WrongKind", [](Engine&, Content& c) { c.Load<Item>("Bad/WrongKind"); },
+     "Bad/WrongKind.json: /price: expected an integer, found a string"},
+    {"UnknownField", [](Engine&, Content& c) { c.Load<Item>("Bad/UnknownField"); },
+     "Bad/UnknownField.json: /prise: Item has no field \"prise\""},
+    {"UnknownDataType", [](Engine&, Content& c) { c.Load<Item>("Bad/UnknownData"); },
+     "Bad/UnknownData.json: /$type: unknown data type \"Weapon\""},
+    {"LoadedAsTheWrongType", [](Engine&, Content& c) { c.Load<Skin>("Datas/Sword"); },
+     "Datas/Sword.json: /$type: expected a Skin, found Item"},
+    {"InlineRecordNotASubclass", [](Engine&, Content& c) { c.Load<Shop>("Bad/WrongSubtype"); },
+     "Bad/WrongSubtype.json: /bestSkin/$type: expected a Skin, found Hat"},
+    {"ObjectRefInData", [](Engine&, Content& c) { c.Load<Shop>("Bad/RefInData"); },
+     "Bad/RefInData.json: /object: object references are only allowed in scenes and templates"},
+    {"UnknownComponentType", [](Engine&, Content& c) { c.Instantiate("Bad/UnknownComponent"); },
+     "Bad/UnknownComponent.json: /components/1/$type: unknown component type \"Rocket\""},
+    {"UnknownEnumName", [](Engine&, Content& c) { c.Instantiate("Bad/UnknownEnum"); },
+     "Bad/UnknownEnum.json: /components/0/mode: unknown Mode value \"Sprint\""},
+    {"WrongKindDeepInAList", [](Engine&, Content& c) { c.Instantiate("Bad/NestedKind"); },
+     "Bad/NestedKind.json: /components/0/ranges/1/max: expected a number, found a boolean"},
+    {"IntegerOutOfRange", [](Engine&, Content& c) { c.Instantiate("Bad/OutOfRange"); },
+     "Bad/OutOfRange.json: /components/0/small: expected an integer in [-128, 127], found 300"},
+    {"PrefabContainsItself", [](Engine&, Content& c) { c.Instantiate("Bad/Loop"); },
+     "Bad/Loop.json: /children/0/prefab: \"Bad/Loop\" contains an instance of itself"},
+    {"UnresolvedRef", [](Engine& e, Content&) { e.scenes().LoadScene("Bad/BadRef"); },
+     "Scenes/Bad/BadRef.json: /objects/1/components/0/target: no object with id 12 in this scene"},
+    {"RefPathNotFound", [](Engine& e, Content&) { e.scenes().LoadScene("Bad/BadPath"); },
+     "Scenes/Bad/BadPath.json: /objects/1/components/0/hand: object 2 has no descendant "
+     "\"Arm/Hand\""},
+    {"RefToAMissingComponent",
+     [](Engine& e, Content&) { e.scenes().LoadScene("Bad/RefMissingComponent"); },
+     "Scenes/Bad/RefMissingComponent.json: /objects/1/components/0/mover: \"Body\" has no Mover"},
+    {"DuplicateId", [](Engine& e, Content&) { e.scenes().LoadScene("Bad/DuplicateId"); },
+     "Scenes/Bad/DuplicateId.json: /objects/1/id: duplicate id 7"},
+    {"OverrideOfAMissingComponent",
+     [](Engine& e, Content&) { e.scenes().LoadScene("Bad/MissingComponent"); },
+     "Scenes/Bad/MissingComponent.json: /objects/0/components/Kinds: \"CheckPoint\" has no Kinds"},
+    {"OverrideOfAMissingPath",
+     [](Engine& e, Content&) { e.scenes().LoadScene("Bad/MissingOverridePath"); },
+     "Scenes/Bad/MissingOverridePath.json: /objects/0/overrides/Flag~1Lite: no object at "
+     "\"Flag/Lite\" in "
+     "Prefabs/CheckPoint"},
+};
+
+class ErrorTest : public ContentTest, public testing::WithParamInterface<BadCase> {};
+
+TEST_P(ErrorTest, StopsWithOneLineNamingFilePointerAndExpectation) {
+  const BadCase& c = GetParam();
+  try {
+    c.load(engine, content);
+    FAIL() << "loaded without an error";
+  } catch (const ContentError& e) {
+    EXPECT_EQ(std::string(e.what()), std::string(CONTENT_FIXTURES) + "/" + c.message);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Malformed, ErrorTest, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<BadCase>& p) {
+                           return std::string(p.param.name);
+                         });
+
+TEST_F(ContentTest, AFailedDataLoadFailsAgainTheSameWay) {
+  EXPECT_THROW(content.Load<Item>("Bad/WrongKind"), ContentError);
+  try {
+    content.Load<Item>("Bad/WrongKind");
+    FAIL();
+  } catch (const ContentError& e) {
+    EXPECT_EQ(e.pointer(), "/price");
+  }
+}
+
+}  // namespace
+}  // namespace engine::test
