@@ -1,0 +1,95 @@
+#include "kit/game_extensions.h"
+
+#include <fmt/format.h>
+
+#include <cctype>
+#include <string_view>
+
+#include "engine/core/application.h"
+#include "engine/core/log.h"
+#include "kit/date_time_extension.h"
+#include "kit/kelto_logger.h"
+#include "kit/player_datas.h"
+
+namespace KeltoExtension {
+
+namespace {
+
+// RFC 3986: everything but the unreserved characters is escaped.
+std::string PercentEncode(std::string_view s) {
+  std::string out;
+  for (const char c : s) {
+    const auto u = static_cast<unsigned char>(c);
+    if (std::isalnum(u) || c == '-' || c == '.' || c == '_' || c == '~')
+      out += c;
+    else
+      out += fmt::format("%{:02X}", u);
+  }
+  return out;
+}
+
+std::string StorePageURL() {
+  std::string host = engine::Application::Setting("store_host", "https://play.google.com");
+  while (!host.empty() && host.back() == '/') host.pop_back();
+  return host + "/store/apps/details?id=" + PercentEncode(engine::Application::identifier);
+}
+
+}  // namespace
+
+void GameExtensions::OnGameStart() {
+  KeltoLogger::Log("KeltoExtension init game", engine::Color(0, 1, 0, 1));
+  SetMobileFPS();
+  engine::Application::screenNeverSleeps = true;
+  CheckFirstSession();
+}
+
+void GameExtensions::SetMobileFPS() {
+  engine::Application::targetFrameRate = engine::Application::screenRefreshRate;
+}
+
+void GameExtensions::CheckFirstSession() {
+  const DateTime now = DateTime::Now();
+  isFirstSessionInDay = DateTimeExtension::IsDayAfter(now, PlayerDatas::LastTimeLogin());
+  if (isFirstSessionInDay) PlayerDatas::SetDayLogin(PlayerDatas::DayLogin() + 1);
+  PlayerDatas::SetLastTimeLogin(now);
+}
+
+void GameExtensions::RateApp(std::function<void()> finish) {
+  PlayerDatas::SetRateCount(PlayerDatas::RateCount() + 1);
+  if (CanRate() && !PlayerDatas::IsRatedApp()) {
+    if (openRatingScreen) {
+      openRatingScreen(std::move(finish));
+      return;
+    }
+    engine::Log::Warning("[GameExtensions] no rating screen is installed");
+  }
+  if (finish) finish();
+}
+
+bool GameExtensions::CanRate() {
+  const int count = PlayerDatas::RateCount();
+  return count == 1 || count == 5;
+}
+
+void GameExtensions::OpenGoogleStore() {
+  PlayerDatas::SetIsRatedApp(true);
+  engine::Application::OpenURL(StorePageURL());
+}
+
+std::string GameExtensions::ProductNameSimplified() {
+  std::string name = engine::Application::productName;
+  for (char& c : name)
+    c = c == ' ' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return name;
+}
+
+float GameExtensions::GetTotalSquareMagnitude(std::span<const engine::Vector2> edge) {
+  float total = 0;
+  for (size_t i = 1; i < edge.size(); ++i) {
+    const engine::Vector2 d = edge[i] - edge[i - 1];
+    total += glm::dot(d, d);
+  }
+  return total;
+}
+
+}  // namespace KeltoExtension
