@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/content/reflector.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/task.h"
@@ -32,6 +33,10 @@ class Timer : public engine::Component {
   engine::TaskHandle ieCountDown;
   bool isStop = false;
   int32_t currentSecond = 0;
+
+  static void Reflect(engine::Reflector<Timer>& r) {
+    r.Field("type", &Timer::type).Field("countDownText", &Timer::countDownText);
+  }
 
  private:
   static engine::Task IECountDown(engine::Ref<Timer> self, std::function<void()> finish);

@@ -1,0 +1,114 @@
+// The game's executable: parses the flags, opens the save, loads the first scene of the content
+// and runs it on a host.
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "apps/parkour/application_data.h"
+#include "apps/parkour/register_types.h"
+#include "engine/content/content.h"
+#include "engine/core/application.h"
+#include "engine/core/engine.h"
+#include "engine/host/headless_host.h"
+#include "engine/store/store.h"
+#include "kit/game_extensions.h"
+
+namespace {
+
+struct Options {
+  bool headless = false;
+  std::optional<uint64_t> frames;
+  std::optional<double> seconds;
+  std::string save;
+  std::string content;
+  std::string log;
+  uint64_t seed = 1;
+  bool stats = false;
+};
+
+volatile std::sig_atomic_t g_stop = 0;
+void OnSignal(int) { g_stop = 1; }
+
+namespace fs = std::filesystem;
+
+// --content, else $PARKOUR_CONTENT, else the nearest "content" folder above the working folder
+// or above the executable (so a build under build/<config>/ finds the repository's content).
+std::string FindContent(const std::string& flag, const char* argv0) {
+  if (!flag.empty()) return flag;
+  if (const char* env = std::getenv("PARKOUR_CONTENT"); env && *env) return env;
+  std::error_code ec;
+  for (fs::path start : {fs::current_path(ec), fs::weakly_canonical(fs::path(argv0), ec).parent_path()})
+    for (fs::path p = start; !p.empty(); p = p.parent_path()) {
+      if (fs::exists(p / "content" / "Datas" / "Application.json", ec)) return (p / "content").string();
+      if (p == p.parent_path()) break;
+    }
+  return "content";
+}
+
+int Run(const Options& o, const char* argv0) {
+  using namespace engine;
+  if (!o.log.empty() && !Log::Get().SetFile(o.log)) {
+    std::fprintf(stderr, "error: cannot write the log file %s\n", o.log.c_str());
+    return 2;
+  }
+  const std::string savePath = o.save.empty() ? DefaultSavePath() : o.save;
+  std::unique_ptr<Store> store = OpenSqliteStore(savePath);
+  Prefs::SetStore(store.get());
+
+  Engine engine(EngineConfig{.seed = o.seed});
+  parkour::RegisterTypes();
+  Content& content = engine.Get<Content>();
+  content.SetRoot(FindContent(o.content, argv0));
+
+  const auto* app = content.Load<parkour::ApplicationData>("Datas/Application");
+  Application::productName = app->productName;
+  Application::identifier = app->identifier;
+  Application::version = app->version;
+  for (const auto& s : app->settings) Application::SetSetting(s.key, s.value);
+
+  const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+  if (!o.headless && display) Log::Info("no window host in this build: running headless");
+
+  engine.scenes().LoadScene(app->firstScene);
+  KeltoExtension::GameExtensions::OnGameStart();
+
+  std::signal(SIGINT, OnSignal);
+  std::signal(SIGTERM, OnSignal);
+  FrameStats stats(o.frames ? *o.frames : 0);
+  HeadlessHost host;
+  const int code = host.Run(engine, RunLimits{o.frames, o.seconds}, o.stats ? &stats : nullptr, [](Engine& e) {
+    if (g_stop) e.Quit(0);
+  });
+  if (o.stats) std::printf("%s\n", stats.Line().c_str());
+  Prefs::SetStore(nullptr);
+  return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App cli{"Parkour: climb through worlds of rooms, each opened by a checkpoint."};
+  Options o;
+  cli.add_flag("--headless", o.headless, "run without a window (also chosen when there is no display)");
+  cli.add_option("--frames", o.frames, "stop after N frames")->check(CLI::PositiveNumber);
+  cli.add_option("--seconds", o.seconds, "stop after S seconds (a headless frame is 1/60 s)")
+      ->check(CLI::PositiveNumber);
+  cli.add_option("--save", o.save, "stored-settings database (default: the user's data folder)");
+  cli.add_option("--content", o.content, "content folder (default: the repository's content/)");
+  cli.add_option("--log", o.log, "write the debug log to this file");
+  cli.add_option("--seed", o.seed, "seed of the random source");
+  cli.add_flag("--stats", o.stats, "print frame-time figures at exit");
+  CLI11_PARSE(cli, argc, argv);
+  try {
+    return Run(o, argv[0]);
+  } catch (const engine::FatalError& e) {
+    std::fprintf(stderr, "error: %s\n", e.what());
+    return 1;
+  }
+}
