@@ -1,6 +1,7 @@
 # Our own code builds with warnings as errors; libraries' headers come in as system headers.
 set(PARKOUR_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
-    -Woverloaded-virtual -Wnull-dereference -Werror)
+    -Woverloaded-virtual -Werror)
+# (-Wnull-dereference is left out: at -O3 GCC 12 reports it inside nlohmann-json and the STL.)
 
 # parkour_library(NAME SOURCES a.cpp ... DEPS target ...)
 function(parkour_library name)
