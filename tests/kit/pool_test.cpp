@@ -121,3 +121,46 @@ TEST_F(PoolTest, WrongTemplatesYieldNothingAndDestroyedParkedObjectsAreReplaced)
 
 }  // namespace
 }  // namespace KeltoExtension
+
+#include "kit/pooling.h"
+
+namespace KeltoExtension::pooling {
+namespace {
+
+class ListPoolTest : public kit_test::KitTest {
+ protected:
+  ListPoolTest() {
+    engine::TypeRegistry::RegisterComponent<PoolingObject>("PoolingObject");
+    engine.Get<engine::Content>().SetRoot("tests/kit/fixtures");
+  }
+  const engine::TemplateRef bullet{"Prefabs/Bullet"};
+};
+
+TEST_F(ListPoolTest, CollectsFreeObjectsFirstAndGrowsOnlyWhenAllowed) {
+  engine::GameObject* holder = engine::GameObject::Create("holder");
+  Pooling<PoolingObject> pool;
+  int created = 0;
+  pool.onCreated = [&](PoolingObject*) { ++created; };
+  pool.Initialize(2, bullet, &holder->transform(), {0, 1, 0}, false);
+  ASSERT_EQ(pool.size(), 2u);
+  EXPECT_EQ(pool[1]->gameObject().name(), "PoolingObject1");
+  EXPECT_EQ(pool.GetAllWithState(false).size(), 2u);
+  PoolingObject* a = pool.Collect();
+  EXPECT_EQ(a, pool[0]);
+  EXPECT_EQ(a->transform().position(), engine::Vector3(0, 1, 0)) << "the start position when none is given";
+  EXPECT_TRUE(a->gameObject().activeSelf());
+  PoolingObject* b = pool.Collect(nullptr, engine::Vector3(4, 0, 0), true);
+  EXPECT_EQ(b->transform().localPosition(), engine::Vector3(4, 0, 0));
+  PoolingObject* more = pool.Collect();
+  ASSERT_EQ(pool.size(), 3u) << "all in use: one more is made";
+  EXPECT_EQ(more, pool[2]);
+  pool.createMoreIfNeeded = false;
+  EXPECT_EQ(pool.Collect(), nullptr);
+  pool.Release(a);
+  EXPECT_FALSE(a->gameObject().activeSelf());
+  EXPECT_EQ(pool.Collect(), a);
+  EXPECT_EQ(created, 3);
+}
+
+}  // namespace
+}  // namespace KeltoExtension::pooling
