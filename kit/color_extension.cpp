@@ -13,13 +13,6 @@ unsigned ToByte(float channel) {
   return static_cast<unsigned>(std::lround(engine::math::Clamp01(channel) * 255.0f));
 }
 
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 }  // namespace
 
 std::string ToHexaCode(const engine::Color& c) {
@@ -32,14 +25,7 @@ std::string ToHexaCodeRGB(const engine::Color& c) {
 }
 
 engine::Color ToColor(std::string_view code, const engine::Color& fallback) {
-  if (code.empty() || code[0] != '#' || (code.size() != 7 && code.size() != 9)) return fallback;
-  float channels[4] = {1, 1, 1, 1};
-  for (size_t i = 1, k = 0; i < code.size(); i += 2, ++k) {
-    const int hi = HexDigit(code[i]), lo = HexDigit(code[i + 1]);
-    if (hi < 0 || lo < 0) return fallback;
-    channels[k] = static_cast<float>(hi * 16 + lo) / 255.0f;
-  }
-  return {channels[0], channels[1], channels[2], channels[3]};
+  return engine::math::ParseHexColor(code).value_or(fallback);
 }
 
 bool SameHexaCode(const engine::Color& a, const engine::Color& b) {

@@ -107,7 +107,9 @@ int main(int argc, char** argv) {
   CLI11_PARSE(cli, argc, argv);
   try {
     return Run(o, argv[0]);
-  } catch (const engine::FatalError& e) {
+  } catch (const std::exception& e) {
+    // Bad content, an unusable save, or anything else nothing below could absorb: one line, a
+    // non-zero code, never an abort.
     std::fprintf(stderr, "error: %s\n", e.what());
     return 1;
   }

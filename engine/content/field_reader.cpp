@@ -124,29 +124,13 @@ void ReadQuaternion(Quaternion& out, const nlohmann::json& j, ReadContext& ctx) 
   }
 }
 
-namespace {
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-}  // namespace
-
 void ReadColor(Color& out, const nlohmann::json& j, ReadContext& ctx) {
   constexpr const char* kExpected = "[r, g, b], [r, g, b, a], \"#RRGGBB\" or \"#RRGGBBAA\"";
   if (j.is_string()) {
     const std::string& s = j.get_ref<const std::string&>();
-    float channel[4] = {1, 1, 1, 1};
-    const bool shaped = (s.size() == 7 || s.size() == 9) && s[0] == '#';
-    for (size_t i = 1; shaped && i < s.size(); i += 2) {
-      const int hi = HexDigit(s[i]), lo = HexDigit(s[i + 1]);
-      if (hi < 0 || lo < 0)
-        ctx.Fail(std::string("expected ") + kExpected + ", found \"" + s + "\"");
-      channel[i / 2] = static_cast<float>(hi * 16 + lo) / 255.0f;
-    }
-    if (!shaped) ctx.Fail(std::string("expected ") + kExpected + ", found \"" + s + "\"");
-    out = Color(channel[0], channel[1], channel[2], channel[3]);
+    const std::optional<Color> c = math::ParseHexColor(s);
+    if (!c) ctx.Fail(std::string("expected ") + kExpected + ", found \"" + s + "\"");
+    out = *c;
     return;
   }
   if (!j.is_array() || (j.size() != 3 && j.size() != 4)) ctx.Expected(kExpected, j);

@@ -43,4 +43,24 @@ Color Lerp(const Color& a, const Color& b, float t) {
   return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};
 }
 
+namespace {
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+}  // namespace
+
+std::optional<Color> ParseHexColor(std::string_view code) {
+  if (code.empty() || code[0] != '#' || (code.size() != 7 && code.size() != 9)) return std::nullopt;
+  float channels[4] = {1, 1, 1, 1};
+  for (size_t i = 1, k = 0; i < code.size(); i += 2, ++k) {
+    const int hi = HexDigit(code[i]), lo = HexDigit(code[i + 1]);
+    if (hi < 0 || lo < 0) return std::nullopt;
+    channels[k] = static_cast<float>(hi * 16 + lo) / 255.0f;
+  }
+  return Color(channels[0], channels[1], channels[2], channels[3]);
+}
+
 }  // namespace engine::math

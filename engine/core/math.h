@@ -10,6 +10,8 @@
 #include <glm/gtx/quaternion.hpp>
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace engine {
 
@@ -39,6 +41,8 @@ Vector3 EulerAngles(const Quaternion& q);  // degrees, each in [0, 360)
 inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 inline float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
 Color Lerp(const Color& a, const Color& b, float t);
+// "#RRGGBB" or "#RRGGBBAA", either case; nothing for any other text.
+std::optional<Color> ParseHexColor(std::string_view code);
 }  // namespace math
 
 }  // namespace engine
