@@ -11,7 +11,8 @@ namespace KeltoExtension {
 
 void RegisterKitTypes() {
   using engine::TypeRegistry;
-  TypeRegistry::RegisterEnum<GUI::TimerType>("TimerType", {{"hour", 0}, {"minute", 1}, {"second", 2}});
+  TypeRegistry::RegisterEnum<GUI::TimerType>("TimerType",
+                                             {{"hour", 0}, {"minute", 1}, {"second", 2}});
   TypeRegistry::RegisterComponent<DontDestroyTag>("DontDestroyTag");
   TypeRegistry::RegisterComponent<KeltoEManager>("KeltoEManager");
   TypeRegistry::RegisterComponent<RecyclableObject>("RecyclableObject");

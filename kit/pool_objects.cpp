@@ -13,7 +13,8 @@ std::string AuthoredPoolName(const nlohmann::json& components) {
   for (const auto& c : components) {
     if (!c.is_object()) continue;
     auto it = c.find("poolName");
-    if (it != c.end() && it->is_string() && !it->get<std::string>().empty()) return it->get<std::string>();
+    if (it != c.end() && it->is_string() && !it->get<std::string>().empty())
+      return it->get<std::string>();
   }
   return {};
 }
@@ -29,7 +30,8 @@ std::string PoolObjects::TemplatePoolName(const engine::TemplateRef& tpl) {
     if (auto c = root.find("components"); c != root.end())
       if (std::string authored = AuthoredPoolName(*c); !authored.empty()) return authored;
     if (name.empty())
-      if (auto n = root.find("name"); n != root.end() && n->is_string()) name = n->get<std::string>();
+      if (auto n = root.find("name"); n != root.end() && n->is_string())
+        name = n->get<std::string>();
     auto prefab = root.find("prefab");
     path = prefab != root.end() && prefab->is_string() ? prefab->get<std::string>() : std::string();
   }
@@ -43,7 +45,8 @@ RecyclableObject* PoolObjects::GetNewObject(const engine::TemplateRef& tpl) {
     engine::GameObject* copy = engine::Content::Get().Instantiate(tpl);
     object = copy ? copy->GetComponent<RecyclableObject>() : nullptr;
     if (!object) {
-      engine::Log::Error("[PoolObjects] template " + tpl.path + " has no RecyclableObject on its root");
+      engine::Log::Error("[PoolObjects] template " + tpl.path +
+                         " has no RecyclableObject on its root");
       if (copy) engine::GameObject::Destroy(copy);
       return nullptr;
     }
@@ -73,7 +76,10 @@ RecyclableObject* PoolObjects::Dequeue(std::string_view name) {
 
 void PoolObjects::Enqueue(RecyclableObject* object) {
   auto it = instantiatedObjects.find(object->PoolName());
-  if (it == instantiatedObjects.end()) it = instantiatedObjects.emplace(object->PoolName(), std::deque<engine::Ref<RecyclableObject>>{}).first;
+  if (it == instantiatedObjects.end())
+    it =
+        instantiatedObjects.emplace(object->PoolName(), std::deque<engine::Ref<RecyclableObject>>{})
+            .first;
   it->second.emplace_back(object);
 }
 

@@ -41,7 +41,8 @@ class PoolObjects : public AutoInstantiateSingletonKelto<PoolObjects> {
     return As<T>(o);
   }
   template <class T>
-  T* Spawn(const engine::TemplateRef& tpl, const engine::Vector3& position, const engine::Quaternion& rotation) {
+  T* Spawn(const engine::TemplateRef& tpl, const engine::Vector3& position,
+           const engine::Quaternion& rotation) {
     RecyclableObject* o = GetNewObject(tpl);
     if (o) o->transform().SetPositionAndRotation(position, rotation);
     return As<T>(o);

@@ -58,7 +58,8 @@ class Pooling {
     for (int i = 0; i < amount; ++i)
       if (T* o = Create()) startState ? o->OnCollect() : o->OnRelease();
   }
-  void Initialize(int amount, const engine::TemplateRef& tpl, engine::Transform* parentTransform, bool startState) {
+  void Initialize(int amount, const engine::TemplateRef& tpl, engine::Transform* parentTransform,
+                  bool startState) {
     Initialize(amount, tpl, parentTransform, {0, 0, 0}, startState);
   }
   void Initialize(const engine::TemplateRef& tpl, engine::Transform* parentTransform) {
@@ -66,8 +67,8 @@ class Pooling {
   }
 
   // The first free object (or a new one when allowed), re-parented, placed and collected.
-  T* Collect(engine::Transform* newParent = nullptr, std::optional<engine::Vector3> position = std::nullopt,
-             bool localPosition = false) {
+  T* Collect(engine::Transform* newParent = nullptr,
+             std::optional<engine::Vector3> position = std::nullopt, bool localPosition = false) {
     T* found = nullptr;
     for (auto& ref : objects_)
       if (T* o = ref.Get(); o && !o->isUsing()) {

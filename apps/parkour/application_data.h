@@ -11,7 +11,9 @@ namespace parkour {
 struct ApplicationSetting {
   std::string key;
   std::string value;
-  static void Reflect(engine::Reflector<ApplicationSetting>& r) { r.Field("key", &ApplicationSetting::key).Field("value", &ApplicationSetting::value); }
+  static void Reflect(engine::Reflector<ApplicationSetting>& r) {
+    r.Field("key", &ApplicationSetting::key).Field("value", &ApplicationSetting::value);
+  }
 };
 
 class ApplicationData : public engine::DataAsset {

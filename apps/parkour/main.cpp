@@ -43,9 +43,11 @@ std::string FindContent(const std::string& flag, const char* argv0) {
   if (!flag.empty()) return flag;
   if (const char* env = std::getenv("PARKOUR_CONTENT"); env && *env) return env;
   std::error_code ec;
-  for (fs::path start : {fs::current_path(ec), fs::weakly_canonical(fs::path(argv0), ec).parent_path()})
+  for (fs::path start :
+       {fs::current_path(ec), fs::weakly_canonical(fs::path(argv0), ec).parent_path()})
     for (fs::path p = start; !p.empty(); p = p.parent_path()) {
-      if (fs::exists(p / "content" / "Datas" / "Application.json", ec)) return (p / "content").string();
+      if (fs::exists(p / "content" / "Datas" / "Application.json", ec))
+        return (p / "content").string();
       if (p == p.parent_path()) break;
     }
   return "content";
@@ -82,9 +84,10 @@ int Run(const Options& o, const char* argv0) {
   std::signal(SIGTERM, OnSignal);
   FrameStats stats(o.frames ? *o.frames : 0);
   HeadlessHost host;
-  const int code = host.Run(engine, RunLimits{o.frames, o.seconds}, o.stats ? &stats : nullptr, [](Engine& e) {
-    if (g_stop) e.Quit(0);
-  });
+  const int code =
+      host.Run(engine, RunLimits{o.frames, o.seconds}, o.stats ? &stats : nullptr, [](Engine& e) {
+        if (g_stop) e.Quit(0);
+      });
   if (o.stats) std::printf("%s\n", stats.Line().c_str());
   Prefs::SetStore(nullptr);
   return code;
@@ -95,7 +98,8 @@ int Run(const Options& o, const char* argv0) {
 int main(int argc, char** argv) {
   CLI::App cli{"Parkour: climb through worlds of rooms, each opened by a checkpoint."};
   Options o;
-  cli.add_flag("--headless", o.headless, "run without a window (also chosen when there is no display)");
+  cli.add_flag("--headless", o.headless,
+               "run without a window (also chosen when there is no display)");
   cli.add_option("--frames", o.frames, "stop after N frames")->check(CLI::PositiveNumber);
   cli.add_option("--seconds", o.seconds, "stop after S seconds (a headless frame is 1/60 s)")
       ->check(CLI::PositiveNumber);

@@ -1,23 +1,8 @@
 // One engine frame with many components updating, and the heap allocations it makes.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "engine/core/engine.h"
-
-namespace {
-std::atomic<long> g_allocs{0};
-}
-
-void* operator new(std::size_t n) {
-  g_allocs.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "tests/support/allocation_counter.h"
 
 namespace {
 
@@ -45,14 +30,15 @@ void BM_EngineFrame(benchmark::State& state) {
   }
   for (int i = 0; i < 100; ++i) GameObject::Create("waiter")->AddComponent<Waiter>();
   for (int i = 0; i < 10; ++i) engine.Step(1.0 / 60);  // past Start: steady state
-  const long before = g_allocs.load();
+  const long before = parkour::testing::AllocationCount();
   int64_t frames = 0;
   for (auto _ : state) {
     engine.Step(1.0 / 60);
     ++frames;
   }
   state.counters["allocs_per_frame"] =
-      static_cast<double>(g_allocs.load() - before) / static_cast<double>(frames ? frames : 1);
+      static_cast<double>(parkour::testing::AllocationCount() - before) /
+      static_cast<double>(frames ? frames : 1);
 }
 BENCHMARK(BM_EngineFrame)->Arg(10000)->Unit(benchmark::kMillisecond);
 

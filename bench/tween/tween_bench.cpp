@@ -1,30 +1,11 @@
 // Advancing many running tweens for one frame, and the heap allocations it makes.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/tween/tween_system.h"
-
-namespace {
-std::atomic<long> g_allocs{0};
-}
-
-void* operator new(std::size_t n) {
-  g_allocs.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-  g_allocs.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(n ? n : 1);
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+#include "tests/support/allocation_counter.h"
 
 namespace {
 
@@ -44,14 +25,15 @@ void BM_AdvanceMoveTweens(benchmark::State& state) {
   TweenSystem& tweens = engine.Get<TweenSystem>();
   AddMovers(tweens, static_cast<int>(state.range(0)));
   for (int i = 0; i < 10; ++i) engine.Step(1.0 / 60);
-  const long before = g_allocs.load();
+  const long before = parkour::testing::AllocationCount();
   int64_t frames = 0;
   for (auto _ : state) {
     tweens.AfterTasks();
     ++frames;
   }
   state.counters["allocs_per_frame"] =
-      static_cast<double>(g_allocs.load() - before) / static_cast<double>(frames ? frames : 1);
+      static_cast<double>(parkour::testing::AllocationCount() - before) /
+      static_cast<double>(frames ? frames : 1);
 }
 BENCHMARK(BM_AdvanceMoveTweens)->Arg(1000)->Unit(benchmark::kMicrosecond);
 

@@ -10,7 +10,7 @@
 
 namespace engine {
 
-Content::Content() : engine_(Engine::Current()) {
+Content::Content(Engine& engine) : engine_(engine) {
   const char* env = std::getenv("PARKOUR_CONTENT");
   root_ = env && *env ? env : "content";
   engine_.scenes().SetLoader(

@@ -44,7 +44,7 @@ class Content : public System {
 
   // Installs the scene loader into the current engine. The root defaults to $PARKOUR_CONTENT,
   // else "content".
-  Content();
+  explicit Content(Engine& engine);
   ~Content() override;
 
   // The current engine's content.

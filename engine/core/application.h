@@ -26,7 +26,9 @@ class Application {
 
   // Settings the project keeps outside code (addresses, hosts), loaded by the app from content.
   static std::string Setting(std::string_view key, std::string_view defaultValue);
-  static void SetSetting(const std::string& key, const std::string& value) { settings_[key] = value; }
+  static void SetSetting(const std::string& key, const std::string& value) {
+    settings_[key] = value;
+  }
 
  private:
   static inline std::map<std::string, std::string, std::less<>> settings_;

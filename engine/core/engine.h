@@ -52,12 +52,16 @@ class Engine {
   Clocks& clocks() { return clocks_; }
   Input& input() { return input_; }
 
-  // The system of type S, created on first use.
+  // The system of type S, created on first use (given this engine when S takes one).
   template <class S>
   S& Get() {
     for (auto& [type, sys] : systems_)
       if (type == std::type_index(typeid(S))) return static_cast<S&>(*sys);
-    auto owned = std::make_unique<S>();
+    std::unique_ptr<S> owned;
+    if constexpr (std::is_constructible_v<S, Engine&>)
+      owned = std::make_unique<S>(*this);
+    else
+      owned = std::make_unique<S>();
     S& ref = *owned;
     systems_.emplace_back(std::type_index(typeid(S)), std::move(owned));
     std::stable_sort(systems_.begin(), systems_.end(),

@@ -15,7 +15,9 @@ class Subscription {
   Subscription() = default;
   Subscription(const Subscription&) = delete;
   Subscription& operator=(const Subscription&) = delete;
-  Subscription(Subscription&& o) noexcept : unsubscribe_(std::move(o.unsubscribe_)) { o.unsubscribe_ = nullptr; }
+  Subscription(Subscription&& o) noexcept : unsubscribe_(std::move(o.unsubscribe_)) {
+    o.unsubscribe_ = nullptr;
+  }
   Subscription& operator=(Subscription&& o) noexcept {
     if (this != &o) {
       Reset();

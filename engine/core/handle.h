@@ -46,8 +46,7 @@ class Ref {
   Ref(std::nullptr_t) {}  // NOLINT: reads naturally as `ref = nullptr`
   Ref(T* target);         // NOLINT: implicit on purpose, like a pointer
   template <class U>
-    requires std::is_base_of_v<T, U>
-  Ref(const Ref<U>& other) : id_(other.id()) {}  // NOLINT
+  requires std::is_base_of_v<T, U> Ref(const Ref<U>& other) : id_(other.id()) {}  // NOLINT
 
   T* Get() const {
     void* p = HandleTable::Resolve(id_);

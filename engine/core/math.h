@@ -4,12 +4,11 @@
 #ifndef GLM_ENABLE_EXPERIMENTAL
 #define GLM_ENABLE_EXPERIMENTAL
 #endif
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtx/quaternion.hpp>
-
-#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -24,7 +23,8 @@ using Matrix4 = glm::mat4;
 struct Color {
   float r = 1, g = 1, b = 1, a = 1;
   constexpr Color() = default;
-  constexpr Color(float red, float green, float blue, float alpha = 1) : r(red), g(green), b(blue), a(alpha) {}
+  constexpr Color(float red, float green, float blue, float alpha = 1)
+      : r(red), g(green), b(blue), a(alpha) {}
   friend constexpr bool operator==(const Color&, const Color&) = default;
   static constexpr Color White() { return {1, 1, 1, 1}; }
   static constexpr Color Black() { return {0, 0, 0, 1}; }

@@ -9,9 +9,13 @@ class Random {
  public:
   static Random& Shared();
 
-  void Seed(uint64_t seed) { gen_.seed(static_cast<std::mt19937::result_type>(seed ^ (seed >> 32))); }
+  void Seed(uint64_t seed) {
+    gen_.seed(static_cast<std::mt19937::result_type>(seed ^ (seed >> 32)));
+  }
   // Uniform in [0, 1], both ends included.
-  float Value() { return std::uniform_real_distribution<float>(0.0f, std::nextafter(1.0f, 2.0f))(gen_); }
+  float Value() {
+    return std::uniform_real_distribution<float>(0.0f, std::nextafter(1.0f, 2.0f))(gen_);
+  }
   // Uniform float in [min, max].
   float Range(float min, float max) { return min + (max - min) * Value(); }
   // Uniform int in [min, max); min when the range is empty.

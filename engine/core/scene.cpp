@@ -70,8 +70,8 @@ void SceneManager::Progress(uint64_t frame) {
   for (size_t i = 0; i < pending_.size(); ++i)
     if (pending_[i]->requestFrame < frame) last = i;
   if (last == pending_.size()) return;
-  std::vector<std::shared_ptr<SceneLoadOperation>> done(pending_.begin(),
-                                                        pending_.begin() + static_cast<std::ptrdiff_t>(last) + 1);
+  std::vector<std::shared_ptr<SceneLoadOperation>> done(
+      pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(last) + 1);
   pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(last) + 1);
   Replace(done.back()->sceneName);
   for (auto& op : done) {

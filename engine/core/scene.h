@@ -14,7 +14,8 @@ class World;
 
 class Scene {
  public:
-  Scene(int id, std::string name, bool persistent) : id_(id), name_(std::move(name)), persistent_(persistent) {}
+  Scene(int id, std::string name, bool persistent)
+      : id_(id), name_(std::move(name)), persistent_(persistent) {}
   int id() const { return id_; }
   const std::string& name() const { return name_; }
   bool persistent() const { return persistent_; }

@@ -143,13 +143,12 @@ void Scheduler::StopAll() {
 }
 
 bool Scheduler::IsRunning(TaskHandle h) const {
-  return h.generation != 0 && h.slot < entries_.size() && entries_[h.slot].generation == h.generation &&
-         entries_[h.slot].live && !entries_[h.slot].stopRequested;
+  return h.generation != 0 && h.slot < entries_.size() &&
+         entries_[h.slot].generation == h.generation && entries_[h.slot].live &&
+         !entries_[h.slot].stopRequested;
 }
 
-void Scheduler::SetLeaf(Task::Handle leaf) {
-  entries_[leaf.promise().slot].leaf = leaf;
-}
+void Scheduler::SetLeaf(Task::Handle leaf) { entries_[leaf.promise().slot].leaf = leaf; }
 
 void Scheduler::SetWait(Task::Handle leaf, WaitKind kind, double seconds) {
   Entry& e = entries_[leaf.promise().slot];

@@ -7,12 +7,12 @@
 namespace engine {
 
 struct Clocks {
-  double time = 0;           // game time at the start of this frame's Update
-  double deltaTime = 0;      // game delta of this frame (the fixed step during fixed steps)
-  double frameDeltaTime = 0; // game delta of this frame, also during fixed steps
-  double unscaledTime = 0;   // real time since start
+  double time = 0;            // game time at the start of this frame's Update
+  double deltaTime = 0;       // game delta of this frame (the fixed step during fixed steps)
+  double frameDeltaTime = 0;  // game delta of this frame, also during fixed steps
+  double unscaledTime = 0;    // real time since start
   double unscaledDeltaTime = 0;
-  double fixedTime = 0;      // game time of the last completed fixed step
+  double fixedTime = 0;  // game time of the last completed fixed step
   double fixedDeltaTime = 0.02;
   double maximumDeltaTime = 1.0 / 3.0;  // a long hitch does not explode the fixed steps
   double fixedAccumulator = 0;

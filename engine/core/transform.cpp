@@ -143,7 +143,8 @@ void Transform::SetRotation(const Quaternion& q) {
 }
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
   if (parent_)
-    SetLocalPositionAndRotation(parent_->InverseTransformPoint(p), glm::inverse(parent_->rotation()) * q);
+    SetLocalPositionAndRotation(parent_->InverseTransformPoint(p),
+                                glm::inverse(parent_->rotation()) * q);
   else
     SetLocalPositionAndRotation(p, q);
 }

@@ -148,7 +148,8 @@ void World::Refresh(GameObject* go, bool parentActive) {
         engine_.tasks().StopAllOf(c);
         if (c->live_) Disable(c);
       }
-      if (go->activeInHierarchy_ != active) return;  // a hook flipped it again; that call finished the job
+      if (go->activeInHierarchy_ != active)
+        return;  // a hook flipped it again; that call finished the job
     }
   }
   for (size_t i = 0; i < go->transform_.children().size(); ++i)

@@ -50,7 +50,8 @@ class World {
   template <class T>
   void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const {
     for (auto& o : objects_)
-      if (o && !o->destroying_ && (includeInactive || o->activeInHierarchy_)) o->GetComponents<T>(out);
+      if (o && !o->destroying_ && (includeInactive || o->activeInHierarchy_))
+        o->GetComponents<T>(out);
   }
   size_t objectCount() const { return liveObjects_; }
   template <class F>

@@ -7,7 +7,9 @@ namespace engine {
 
 class FrameStats {
  public:
-  explicit FrameStats(size_t expectedFrames = 0) { samples_.reserve(expectedFrames ? expectedFrames : 4096); }
+  explicit FrameStats(size_t expectedFrames = 0) {
+    samples_.reserve(expectedFrames ? expectedFrames : 4096);
+  }
   void Add(double ms) { samples_.push_back(ms); }
   size_t frames() const { return samples_.size(); }
   double Percentile(double p) const;  // nearest-rank, p in [0, 100]

@@ -7,13 +7,40 @@
 namespace engine {
 
 namespace {
-constexpr std::string_view kNames[] = {
-    "None", "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q",
-    "R", "S", "T", "U", "V", "W", "X", "Y", "Z", "Alpha0", "Alpha1", "Alpha2", "Alpha3", "Alpha4",
-    "Alpha5", "Alpha6", "Alpha7", "Alpha8", "Alpha9", "Space", "Return", "Escape", "Backspace",
-    "Tab", "LeftShift", "RightShift", "LeftControl", "RightControl", "LeftAlt", "RightAlt",
-    "UpArrow", "DownArrow", "LeftArrow", "RightArrow", "F1", "F2", "F3", "F4", "F5", "F6", "F7",
-    "F8", "F9", "F10", "F11", "F12", "Minus", "Equals", "Comma", "Period"};
+constexpr std::string_view kNames[] = {"None",        "A",
+                                       "B",           "C",
+                                       "D",           "E",
+                                       "F",           "G",
+                                       "H",           "I",
+                                       "J",           "K",
+                                       "L",           "M",
+                                       "N",           "O",
+                                       "P",           "Q",
+                                       "R",           "S",
+                                       "T",           "U",
+                                       "V",           "W",
+                                       "X",           "Y",
+                                       "Z",           "Alpha0",
+                                       "Alpha1",      "Alpha2",
+                                       "Alpha3",      "Alpha4",
+                                       "Alpha5",      "Alpha6",
+                                       "Alpha7",      "Alpha8",
+                                       "Alpha9",      "Space",
+                                       "Return",      "Escape",
+                                       "Backspace",   "Tab",
+                                       "LeftShift",   "RightShift",
+                                       "LeftControl", "RightControl",
+                                       "LeftAlt",     "RightAlt",
+                                       "UpArrow",     "DownArrow",
+                                       "LeftArrow",   "RightArrow",
+                                       "F1",          "F2",
+                                       "F3",          "F4",
+                                       "F5",          "F6",
+                                       "F7",          "F8",
+                                       "F9",          "F10",
+                                       "F11",         "F12",
+                                       "Minus",       "Equals",
+                                       "Comma",       "Period"};
 static_assert(std::size(kNames) == static_cast<size_t>(Key::Count));
 
 constexpr float kSensitivity = 3.0f;
@@ -24,7 +51,8 @@ Key KeyFromName(std::string_view name) {
   if (name.size() == 1 && name[0] >= '0' && name[0] <= '9')
     return static_cast<Key>(static_cast<int>(Key::Alpha0) + (name[0] - '0'));
   std::string upper(name);
-  if (upper.size() == 1) upper[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(upper[0])));
+  if (upper.size() == 1)
+    upper[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(upper[0])));
   for (size_t i = 1; i < std::size(kNames); ++i)
     if (kNames[i] == upper) return static_cast<Key>(i);
   return Key::None;
@@ -61,7 +89,8 @@ void Input::MouseButton(int b, bool down) {
 
 Touch* Input::Find(int fingerId) {
   for (auto& t : touches_)
-    if (t.fingerId == fingerId && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) return &t;
+    if (t.fingerId == fingerId && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled)
+      return &t;
   return nullptr;
 }
 
@@ -127,7 +156,9 @@ void Input::EndFrame() {
 void Input::Reset() { *this = Input(); }
 
 bool Input::anyKey() const { return std::find(held_.begin(), held_.end(), true) != held_.end(); }
-bool Input::anyKeyDown() const { return std::find(down_.begin(), down_.end(), true) != down_.end(); }
+bool Input::anyKeyDown() const {
+  return std::find(down_.begin(), down_.end(), true) != down_.end();
+}
 
 float Input::GetAxisRaw(std::string_view axis) const {
   float v = 0;

@@ -38,7 +38,9 @@ class Prefs {
 
   static int GetInt(std::string_view key, int d = 0) { return store().GetInt(key, d); }
   static float GetFloat(std::string_view key, float d = 0) { return store().GetFloat(key, d); }
-  static std::string GetString(std::string_view key, std::string_view d = "") { return store().GetString(key, d); }
+  static std::string GetString(std::string_view key, std::string_view d = "") {
+    return store().GetString(key, d);
+  }
   static void SetInt(std::string_view key, int v) { store().SetInt(key, v); }
   static void SetFloat(std::string_view key, float v) { store().SetFloat(key, v); }
   static void SetString(std::string_view key, std::string_view v) { store().SetString(key, v); }

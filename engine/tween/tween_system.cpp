@@ -63,7 +63,7 @@ inline const TweenSystem::Record& TweenSystem::Rec(uint32_t index) const {
   return chunks_[index >> kChunkBits][index & ((1u << kChunkBits) - 1)];
 }
 
-TweenSystem::TweenSystem() : clocks_(&Engine::Current().clocks()) {}
+TweenSystem::TweenSystem(Engine& engine) : clocks_(&engine.clocks()) {}
 
 // Shutdown calls nothing: the objects the callbacks know are already gone.
 TweenSystem::~TweenSystem() = default;

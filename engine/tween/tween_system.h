@@ -23,6 +23,8 @@
 
 namespace engine {
 
+class Engine;
+
 struct Clocks;
 
 namespace tween_detail {
@@ -36,7 +38,7 @@ concept TweenValue = std::same_as<T, float> || std::same_as<T, Vector2> ||
 
 class TweenSystem final : public System {
  public:
-  TweenSystem();
+  explicit TweenSystem(Engine& engine);
   ~TweenSystem() override;
   TweenSystem(const TweenSystem&) = delete;
   TweenSystem& operator=(const TweenSystem&) = delete;

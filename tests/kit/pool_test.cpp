@@ -17,7 +17,9 @@ struct PooledSpark : RecyclableObject {
     ++spawns;
   }
   void OnRecycled() override { ++recycles; }
-  static void Reflect(engine::Reflector<PooledSpark>& r) { r.Base<RecyclableObject>().Field("power", &PooledSpark::power); }
+  static void Reflect(engine::Reflector<PooledSpark>& r) {
+    r.Base<RecyclableObject>().Field("power", &PooledSpark::power);
+  }
 };
 
 struct Other : RecyclableObject {};
@@ -30,8 +32,8 @@ class PoolTest : public kit_test::KitTest {
     engine.Get<engine::Content>().SetRoot("tests/kit/fixtures");
   }
   PoolObjects& pool = *PoolObjects::Ins();
-  const engine::TemplateRef spark{"Prefabs/Spark"}, twin{"Prefabs/SparkTwin"}, debris{"Prefabs/Debris"},
-      realDebris{"Prefabs/RealDebris"}, plain{"Prefabs/Plain"};
+  const engine::TemplateRef spark{"Prefabs/Spark"}, twin{"Prefabs/SparkTwin"},
+      debris{"Prefabs/Debris"}, realDebris{"Prefabs/RealDebris"}, plain{"Prefabs/Plain"};
 };
 
 TEST_F(PoolTest, RecycledObjectIsReusedOldestFirstAndParkedOnce) {
@@ -147,7 +149,8 @@ TEST_F(ListPoolTest, CollectsFreeObjectsFirstAndGrowsOnlyWhenAllowed) {
   EXPECT_EQ(pool.GetAllWithState(false).size(), 2u);
   PoolingObject* a = pool.Collect();
   EXPECT_EQ(a, pool[0]);
-  EXPECT_EQ(a->transform().position(), engine::Vector3(0, 1, 0)) << "the start position when none is given";
+  EXPECT_EQ(a->transform().position(), engine::Vector3(0, 1, 0))
+      << "the start position when none is given";
   EXPECT_TRUE(a->gameObject().activeSelf());
   PoolingObject* b = pool.Collect(nullptr, engine::Vector3(4, 0, 0), true);
   EXPECT_EQ(b->transform().localPosition(), engine::Vector3(4, 0, 0));

@@ -1,8 +1,8 @@
+#include "engine/core/event.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "engine/core/event.h"
 
 namespace engine {
 namespace {

@@ -41,12 +41,14 @@ TEST_F(ObjectTest, LifecycleOrderOverFrames) {
   go->AddComponent<Probe>("a");
   EXPECT_EQ(log, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
   engine.Step(kFrame);
-  EXPECT_EQ(log, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update",
+                                           "a.LateUpdate"}));
   log.clear();
   GameObject::Destroy(go);
   EXPECT_TRUE(log.empty()) << "destroy is deferred to the end of the frame";
   engine.Step(kFrame);
-  EXPECT_EQ(log, (std::vector<std::string>{"a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"}));
 }
 
 TEST_F(ObjectTest, ComponentAddedDuringUpdateStartsNextFrame) {
@@ -92,7 +94,8 @@ TEST_F(ObjectTest, DisabledComponentIsAwokenButNotEnabledOrStarted) {
   EXPECT_EQ(log, (std::vector<std::string>{"a.Awake"}));
   p->SetEnabled(true);
   engine.Step(kFrame);
-  EXPECT_EQ(log, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update",
+                                           "a.LateUpdate"}));
 }
 
 TEST_F(ObjectTest, WeakHandlesGoEmptyAfterDestroyAndNeverMatchReusedSlots) {

@@ -22,7 +22,9 @@ TEST(SceneTest, AsyncLoadCompletesLaterReplacesWorldSceneKeepsPersistent) {
     // Built dormant: no Awake until the whole scene exists.
     GameObject* root = engine.world().Create(name + "-root", nullptr, &scene, false);
     root->AddComponent<Marker>();
-    engine.world().Create(name + "-child", &root->transform(), &scene, false)->AddComponent<Marker>();
+    engine.world()
+        .Create(name + "-child", &root->transform(), &scene, false)
+        ->AddComponent<Marker>();
   });
   GameObject* keeper = GameObject::Create("keeper");
   keeper->AddComponent<Marker>();
@@ -47,14 +49,15 @@ TEST(SceneTest, AsyncLoadCompletesLaterReplacesWorldSceneKeepsPersistent) {
   engine.Step(0.016);
   engine.Step(0.016);
   EXPECT_TRUE(op2->isDone);
-  EXPECT_EQ(events, (std::vector<std::string>{"OnDestroy A-child", "OnDestroy A-root", "Awake B-root",
-                                              "Awake B-child"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"OnDestroy A-child", "OnDestroy A-root",
+                                              "Awake B-root", "Awake B-child"}));
   EXPECT_TRUE(keeperRef);
 }
 
 TEST(SceneTest, LoaderFailureIsFatal) {
   Engine engine;
-  engine.scenes().SetLoader([](const std::string& name, Scene&) { throw FatalError("no scene " + name); });
+  engine.scenes().SetLoader(
+      [](const std::string& name, Scene&) { throw FatalError("no scene " + name); });
   engine.scenes().LoadSceneAsync("Missing");
   engine.Step(0.016);
   EXPECT_THROW(engine.Step(0.016), FatalError);

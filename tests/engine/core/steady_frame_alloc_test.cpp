@@ -1,23 +1,9 @@
 // A steady-state frame (components updating, tasks waiting, events raised, fixed steps) must not
-// touch the heap. Its own binary: it replaces the global operator new to count.
+// touch the heap. Its own binary: it links the counting operator new.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
-
 #include "engine/core/engine.h"
-
-namespace {
-long g_allocs = 0;
-}
-
-void* operator new(std::size_t n) {
-  ++g_allocs;
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "tests/support/allocation_counter.h"
 
 namespace engine {
 namespace {
@@ -47,10 +33,10 @@ TEST(SteadyFrameTest, NoHeapAllocationPerFrame) {
   Engine engine;
   for (int i = 0; i < 50; ++i) GameObject::Create("busy")->AddComponent<Busy>();
   for (int i = 0; i < 30; ++i) engine.Step(1.0 / 60);
-  const long before = g_allocs;
+  const long before = parkour::testing::AllocationCount();
   ASSERT_GT(before, 0) << "the counting operator new is not in use";
   for (int i = 0; i < 120; ++i) engine.Step(1.0 / 60);
-  EXPECT_EQ(g_allocs - before, 0);
+  EXPECT_EQ(parkour::testing::AllocationCount() - before, 0);
 }
 
 }  // namespace

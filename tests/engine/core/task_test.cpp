@@ -118,7 +118,8 @@ TEST_F(TaskTest, WaitUntilAndChildResultOrder) {
   Frames(1);
   EXPECT_EQ(order, (std::vector<std::string>{"gate open", "child start"}));
   Frames(1);
-  EXPECT_EQ(order, (std::vector<std::string>{"gate open", "child start", "child end", "parent end"}));
+  EXPECT_EQ(order,
+            (std::vector<std::string>{"gate open", "child start", "child end", "parent end"}));
 }
 
 TEST_F(TaskTest, TaskThatStopsItselfOrDeactivatesItsOwnerIsSafe) {

@@ -62,7 +62,8 @@ TEST_F(TransformTest, RefusesCyclesAndFindsByPath) {
 }
 
 TEST(MathTest, EulerRoundTrip) {
-  for (Vector3 e : {Vector3{0, 0, 0}, Vector3{30, 45, 60}, Vector3{10, 270, 5}, Vector3{350, 180, 90}}) {
+  for (Vector3 e :
+       {Vector3{0, 0, 0}, Vector3{30, 45, 60}, Vector3{10, 270, 5}, Vector3{350, 180, 90}}) {
     const Vector3 back = math::EulerAngles(math::Euler(e));
     const Quaternion a = math::Euler(e), b = math::Euler(back);
     EXPECT_NEAR(std::abs(glm::dot(a, b)), 1.0f, 1e-5) << e.x << "," << e.y << "," << e.z;

@@ -1,30 +1,10 @@
-// Running tweens must not touch the heap frame after frame. Its own binary: it replaces the
-// global operator new to count.
+// Running tweens must not touch the heap frame after frame. Its own binary: it links the
+// counting operator new.
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <new>
 
 #include "engine/core/engine.h"
 #include "engine/tween/tween_system.h"
-
-namespace {
-long g_allocs = 0;
-}
-
-void* operator new(std::size_t n) {
-  ++g_allocs;
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-// The nothrow form too (temporary buffers of std::stable_sort), so every pair matches.
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-  ++g_allocs;
-  return std::malloc(n ? n : 1);
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+#include "tests/support/allocation_counter.h"
 
 namespace engine {
 namespace {
@@ -54,10 +34,10 @@ TEST(TweenAllocTest, RunningTweensAllocateNothingPerFrame) {
     tweens.To(&value, 5.0f, 0.4f).SetLoops(-1, LoopType::Yoyo).SetTimeSource(TimeSource::Fixed);
   }
   for (int i = 0; i < 30; ++i) engine.Step(1.0 / 60);
-  const long before = g_allocs;
+  const long before = parkour::testing::AllocationCount();
   ASSERT_GT(before, 0) << "the counting operator new is not in use";
   for (int i = 0; i < 240; ++i) engine.Step(1.0 / 60);
-  EXPECT_EQ(g_allocs - before, 0);
+  EXPECT_EQ(parkour::testing::AllocationCount() - before, 0);
   EXPECT_EQ(tweens.ActiveCount(), 240u);
 }
 
