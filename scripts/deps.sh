@@ -22,10 +22,13 @@ install_deps() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-# build CONFIG (Debug, Release or Asan) -> prints the build folder
+# build CONFIG [TARGET...] (CONFIG: Debug, Release or Asan) -> prints the build folder
 build() {
   local config=$1 dir="$ROOT/build/$(echo "$1" | tr '[:upper:]' '[:lower:]')"
+  shift
+  local targets=()
+  [ $# -gt 0 ] && targets=(--target "$@")
   cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$config" >&2
-  cmake --build "$dir" -j "$(nproc)" >&2
+  cmake --build "$dir" -j "$(nproc)" "${targets[@]}" >&2
   echo "$dir"
 }

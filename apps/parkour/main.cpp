@@ -1,5 +1,6 @@
 // The game's executable: parses the flags, opens the save, loads the first scene of the content
 // and runs it on a host.
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -74,8 +75,12 @@ int Run(const Options& o, const char* argv0) {
   Application::version = app->version;
   for (const auto& s : app->settings) Application::SetSetting(s.key, s.value);
 
+  // Without a log file the debug log is what a headless run shows on the console.
+  if (o.log.empty()) Log::Get().SetEchoInfo(true);
   const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
   if (!o.headless && display) Log::Info("no window host in this build: running headless");
+  Log::Info(Application::productName + " " + Application::version + ": content " + content.root() +
+            ", save " + savePath);
 
   engine.scenes().LoadScene(app->firstScene);
   KeltoExtension::GameExtensions::OnGameStart();
@@ -88,6 +93,8 @@ int Run(const Options& o, const char* argv0) {
       host.Run(engine, RunLimits{o.frames, o.seconds}, o.stats ? &stats : nullptr, [](Engine& e) {
         if (g_stop) e.Quit(0);
       });
+  Log::Info(fmt::format("stopped after {} frames, {:.2f} s of game time",
+                        engine.clocks().frameCount, engine.clocks().time));
   if (o.stats) std::printf("%s\n", stats.Line().c_str());
   Prefs::SetStore(nullptr);
   return code;
