@@ -7,6 +7,7 @@
 #include "engine/content/read_context.h"
 #include "engine/content/ref_scope.h"
 #include "engine/core/engine.h"
+#include "engine/core/layers.h"
 
 namespace engine {
 
@@ -43,6 +44,20 @@ std::optional<T> Optional(const nlohmann::json& node, std::string_view key, Read
   T value{};
   ReadValue(value, *member, ctx);
   return value;
+}
+
+// A layer by number or by name.
+int ReadLayer(const nlohmann::json& j, ReadContext& ctx) {
+  ReadContext::Segment s(ctx, "layer");
+  if (j.is_string()) {
+    const int layer = Layers::NameToLayer(j.get_ref<const std::string&>());
+    if (layer < 0) ctx.Fail("unknown layer \"" + j.get<std::string>() + "\"");
+    return layer;
+  }
+  int layer = 0;
+  ReadValue(layer, j, ctx);
+  if (layer < 0 || layer >= Layers::kCount) ctx.Fail("expected a layer from 0 to 31, found " + j.dump());
+  return layer;
 }
 
 void ApplyEnabled(Component& component, const nlohmann::json& fields, ReadContext& ctx) {
@@ -179,7 +194,7 @@ void ObjectBuilder::ApplyProperties(GameObject& object, const nlohmann::json& no
                                     ReadContext& ctx) {
   if (auto v = Optional<std::string>(node, "name", ctx)) object.SetName(std::move(*v));
   if (auto v = Optional<std::string>(node, "tag", ctx)) object.SetTag(std::move(*v));
-  if (auto v = Optional<int>(node, "layer", ctx)) object.SetLayer(*v);
+  if (const nlohmann::json* layer = JsonMember(node, "layer")) object.SetLayer(ReadLayer(*layer, ctx));
   if (auto v = Optional<Vector3>(node, "position", ctx)) object.transform().SetLocalPosition(*v);
   if (auto v = Optional<Quaternion>(node, "rotation", ctx)) object.transform().SetLocalRotation(*v);
   if (auto v = Optional<Vector3>(node, "scale", ctx)) object.transform().SetLocalScale(*v);

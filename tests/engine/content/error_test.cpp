@@ -42,6 +42,8 @@ const BadCase kCases[] = {
      "Bad/NestedKind.json: /components/0/ranges/1/max: expected a number, found a boolean"},
     {"IntegerOutOfRange", [](Engine&, Content& c) { c.Instantiate("Bad/OutOfRange"); },
      "Bad/OutOfRange.json: /components/0/small: expected an integer in [-128, 127], found 300"},
+    {"UnknownLayerName", [](Engine&, Content& c) { c.Instantiate("Bad/UnknownLayer"); },
+     "Bad/UnknownLayer.json: /children/1/layer: unknown layer \"Lava\""},
     {"PrefabContainsItself", [](Engine&, Content& c) { c.Instantiate("Bad/Loop"); },
      "Bad/Loop.json: /children/0/prefab: \"Bad/Loop\" contains an instance of itself"},
     {"UnresolvedRef", [](Engine& e, Content&) { e.scenes().LoadScene("Bad/BadRef"); },
