@@ -22,7 +22,8 @@ Engine::Engine(const EngineConfig& config) {
 }
 
 Engine::~Engine() {
-  // Objects first (their OnDestroy may still talk to systems and tasks), then the systems.
+  // Objects first, while scenes, systems and tasks still answer their OnDestroy.
+  world_->DestroyAll();
   scenes_.reset();
   world_.reset();
   systems_.clear();

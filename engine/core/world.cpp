@@ -15,17 +15,28 @@ constexpr uint8_t kListBits[3] = {kPhaseUpdate, kPhaseLateUpdate, kPhaseFixedUpd
 
 World::World(Engine& engine) : engine_(engine) {}
 
-World::~World() {
-  // Children go with their roots; take roots until none is left.
-  for (size_t i = 0; i < objects_.size(); ++i)
-    if (objects_[i] && !objects_[i]->transform_.parent()) Teardown(objects_[i].get());
-  for (auto& o : objects_)
-    if (o) Teardown(o.get());
+World::~World() { DestroyAll(); }
+
+void World::DestroyAll() {
+  // An OnDestroy may create objects (a self-creating manager); those go in the next round.
+  for (int round = 0; round < 8 && liveObjects_ > 0; ++round) {
+    const size_t n = objects_.size();
+    for (size_t i = 0; i < n; ++i)
+      if (objects_[i] && !objects_[i]->transform_.parent()) Teardown(objects_[i].get());
+    FlushDestroys();
+  }
+  if (liveObjects_ > 0) {
+    Log::Error("objects were still being created while the world shut down");
+    hooksOff_ = true;  // the rest go without hooks, so nothing can add more
+    for (size_t i = 0; i < objects_.size(); ++i)
+      if (objects_[i] && !objects_[i]->transform_.parent()) Teardown(objects_[i].get());
+  }
   objects_.clear();
 }
 
 template <class Fn>
 void World::Call(Component* c, Fn fn) {
+  if (hooksOff_) return;
   try {
     fn(c);
   } catch (const FatalError&) {

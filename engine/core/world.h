@@ -32,6 +32,8 @@ class World {
   // Tears down at once: hooks run now. For scene unloading and shutdown.
   void DestroyImmediate(GameObject* object);
   void DestroyScene(const Scene* scene);
+  // Every object, at once (shutdown).
+  void DestroyAll();
   void MoveToScene(GameObject* root, Scene* scene);
 
   void SetActive(GameObject* object, bool on);
@@ -89,6 +91,7 @@ class World {
   bool objectsDirty_ = false;
   std::vector<Component*> lists_[3];
   bool listsDirty_ = false;
+  bool hooksOff_ = false;
   std::vector<Component*> pendingStarts_;
   std::vector<Ref<GameObject>> destroyQueue_;
   std::vector<Ref<Component>> componentDestroyQueue_;

@@ -65,3 +65,23 @@ TEST(SceneTest, LoaderFailureIsFatal) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// A component whose OnDestroy creates an object, as a self-creating manager's first use does.
+struct MakesOnDestroy : Component {
+  void OnDestroy() override { GameObject::Create("late")->AddComponent<MakesOnDestroy>(); }
+};
+
+TEST(SceneTest, ShutdownSurvivesObjectsCreatedDuringTeardown) {
+  {
+    Engine engine;
+    GameObject::Create("a")->AddComponent<MakesOnDestroy>();
+  }
+  EXPECT_TRUE(Log::Get().Contains("still being created"))
+      << "the chain is cut, not followed for ever";
+}
+
+}  // namespace
+}  // namespace engine
