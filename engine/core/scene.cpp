@@ -28,7 +28,9 @@ Scene& SceneManager::CreateScene(const std::string& name) {
 
 Scene& SceneManager::Replace(const std::string& name) {
   if (!loader_) throw FatalError("cannot load scene \"" + name + "\": no scene loader is set");
-  // The old world scenes go first: their OnDestroy runs before the new scene's Awake.
+  // The old world scenes go first: their OnDestroy runs before the new scene's Awake. Whatever
+  // those hooks create lands in the persistent scene, never in one about to be freed.
+  active_ = persistent_;
   for (auto& s : scenes_)
     if (!s->persistent_) world_.DestroyScene(s.get());
   std::erase_if(scenes_, [](auto& s) { return !s->persistent_; });
