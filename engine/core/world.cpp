@@ -188,26 +188,19 @@ void World::ReparentedOrPlaced(GameObject* go) {
   Transform* parent = go->transform_.parent();
   if (parent) {
     Scene* s = parent->gameObject().scene_;
-    struct Walk {
-      static void SetScene(GameObject* g, Scene* scene) {
-        g->scene_ = scene;
-        for (Transform* c : g->transform_.children()) SetScene(&c->gameObject(), scene);
-      }
-    };
-    if (go->scene_ != s) Walk::SetScene(go, s);
+    if (go->scene_ != s) SetSceneOfTree(go, s);
   }
   Refresh(go, !parent || parent->gameObject().activeInHierarchy_);
 }
 
 void World::MoveToScene(GameObject* root, Scene* scene) {
   if (root->transform_.parent()) root->transform_.SetParent(nullptr, true);
-  struct Walk {
-    static void SetScene(GameObject* g, Scene* s) {
-      g->scene_ = s;
-      for (Transform* c : g->transform_.children()) SetScene(&c->gameObject(), s);
-    }
-  };
-  Walk::SetScene(root, scene);
+  SetSceneOfTree(root, scene);
+}
+
+void World::SetSceneOfTree(GameObject* go, Scene* scene) {
+  go->scene_ = scene;
+  for (Transform* c : go->transform_.children()) SetSceneOfTree(&c->gameObject(), scene);
 }
 
 void World::Destroy(GameObject* go) {

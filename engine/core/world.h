@@ -79,6 +79,7 @@ class World {
   void Teardown(GameObject* go);
   void RemoveComponentNow(Component* c);
   void ReparentedOrPlaced(GameObject* go);
+  static void SetSceneOfTree(GameObject* go, Scene* scene);
   void AddToLists(Component* c);
   void RemoveFromLists(Component* c);
   void CompactLists();

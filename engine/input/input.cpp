@@ -101,9 +101,8 @@ const Touch* Input::FindTouch(int fingerId) const {
 }
 
 void Input::TouchDown(int fingerId, glm::vec2 p) {
-  if (Touch* t = Find(fingerId)) {  // a repeated down is a move
+  if (Find(fingerId)) {  // a repeated down is a move
     TouchMove(fingerId, p);
-    (void)t;
     return;
   }
   touches_.push_back({fingerId, TouchPhase::Began, p, {0, 0}});
