@@ -22,6 +22,47 @@ Content::~Content() = default;
 
 Content& Content::Get() { return Engine::Current().Get<Content>(); }
 
+namespace {
+std::map<std::string, Content::Importer, std::less<>>& Importers() {
+  static std::map<std::string, Content::Importer, std::less<>> importers;
+  return importers;
+}
+}  // namespace
+
+void Content::RegisterImporter(std::string extension, Importer importer) {
+  Importers()[std::move(extension)] = importer;
+}
+
+Content::Importer Content::FindImporter(std::string_view path) {
+  const size_t slash = path.rfind('/');
+  const size_t dot = path.rfind('.');
+  if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash))
+    return nullptr;
+  auto it = Importers().find(path.substr(dot));
+  return it == Importers().end() ? nullptr : it->second;
+}
+
+DataAsset* Content::Import(Importer importer, const std::string& path) {
+  std::string file = root_;
+  if (!file.empty() && file.back() != '/') file += '/';
+  file += path;
+  AssetEntry& entry = assets_[path];
+  try {
+    std::unique_ptr<DataAsset> asset = importer(file, path);
+    const DataAsset& built = *asset;
+    const TypeInfo* info = TypeRegistry::Find(typeid(built));
+    if (!info) throw ContentError(file, "", "the importer built an unregistered type");
+    asset->path_ = path;
+    asset->type_ = info;
+    asset->OnLoaded();
+    entry.asset = std::move(asset);
+  } catch (const ContentError& e) {
+    entry.error = e;
+    throw;
+  }
+  return entry.asset.get();
+}
+
 std::string Content::FilePath(std::string_view path) const {
   std::string file = root_;
   if (!file.empty() && file.back() != '/') file += '/';
@@ -54,6 +95,7 @@ DataAsset* Content::LoadAsset(std::string_view path) {
     return it->second.asset.get();
   }
   const std::string key(path);
+  if (Importer importer = FindImporter(path)) return Import(importer, key);
   const std::string file = FilePath(path);
   const nlohmann::json j = ReadJson(file);
   ReadContext ctx(*this, key, file, nullptr, nullptr);

@@ -66,6 +66,12 @@ class Content : public System {
   }
   DataAsset* LoadAsset(std::string_view path);
 
+  // Assets that are not JSON (sounds, pictures): a path ending in a registered extension
+  // (".wav") is read by its importer from <root>/<path> as it stands. The importer builds an
+  // asset of a registered data type and throws ContentError on a bad file.
+  using Importer = std::unique_ptr<DataAsset> (*)(const std::string& file, std::string_view path);
+  static void RegisterImporter(std::string extension, Importer importer);
+
   // A placed copy of a template (Awake and OnEnable ran), under `parent` or at the root of the
   // active scene.
   GameObject* Instantiate(std::string_view path, Transform* parent = nullptr);
@@ -101,6 +107,8 @@ class Content : public System {
   DataAsset* InlineAsset(const nlohmann::json& j, ReadContext& ctx, bool (*isA)(const DataAsset*),
                          std::type_index expected);
 
+  static Importer FindImporter(std::string_view path);
+  DataAsset* Import(Importer importer, const std::string& path);
   nlohmann::json ReadJson(const std::string& file) const;
   ContentError WrongType(const DataAsset& asset, std::type_index expected) const;
   std::unique_ptr<DataAsset> MakeAsset(const nlohmann::json& j, ReadContext& ctx,

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/event.h"
+
 namespace engine {
 
 class Application {
@@ -18,6 +20,11 @@ class Application {
   static inline bool screenNeverSleeps = false;
   static inline int screenWidth = 1280, screenHeight = 720;
   static inline bool mobilePlatform = false;
+
+  // Raised by the window host: focus gained (true) or lost; the app sent to the background
+  // (true) or brought back.
+  static inline Event<bool> focusChanged;
+  static inline Event<bool> pauseChanged;
 
   // Opens a web address in the system browser. The host installs the real opener; without one
   // the address is only logged.
