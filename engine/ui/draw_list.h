@@ -44,6 +44,7 @@ struct DrawCommand {
   int fillOrigin = 0;  // as the fill method counts its origins
   float fillAmount = 1;
   bool fillClockwise = true;
+  bool fillCenter = true;  // sliced: false leaves the middle out
 
   // Text, laid out by the renderer inside the rect.
   std::string_view text;

@@ -1,24 +1,33 @@
 #pragma once
-// A text label. The canvas and its drawing come with the UI; the label's content is what game
-// logic reads and writes.
+// A text label. The renderer lays the string out inside the element's rect.
 #include <string>
 
-#include "engine/core/component.h"
-#include "engine/core/math.h"
+#include "engine/ui/graphic.h"
 
 namespace engine::ui {
 
-class Text : public Component {
+class Text : public Graphic {
  public:
   const std::string& text() const { return text_; }
   void SetText(std::string t) { text_ = std::move(t); }
-  Color color() const { return color_; }
-  void SetColor(Color c) { color_ = c; }
-  float fontSize = 32;
+  float fontSize = 32;  // pixels of the canvas
+  TextAnchor alignment = TextAnchor::UpperLeft;
+  bool bold = false;
+  bool wrap = true;
+
+  void FillCommand(DrawCommand& c, const DrawContext& context) const override {
+    c.kind = DrawCommand::Kind::Text;
+    c.text = text_;
+    c.fontSize = fontSize * context.worldScale;
+    c.alignment = alignment;
+    c.bold = bold;
+    c.wrap = wrap;
+  }
+
+  static void Reflect(Reflector<Text>& r);
 
  private:
   std::string text_;
-  Color color_ = Color::White();
 };
 
 }  // namespace engine::ui
