@@ -1,0 +1,77 @@
+#include "engine/render/camera.h"
+
+#include "engine/core/application.h"
+#include "engine/core/game_object.h"
+
+namespace engine {
+
+Camera* Camera::main() {
+  for (Camera* c : allCameras())
+    if (c->CompareTag("MainCamera")) return c;
+  return nullptr;
+}
+
+float Camera::screenAspect() {
+  const int w = Application::screenWidth > 0 ? Application::screenWidth : 1;
+  const int h = Application::screenHeight > 0 ? Application::screenHeight : 1;
+  return static_cast<float>(w) / static_cast<float>(h);
+}
+
+Matrix4 Camera::ProjectionMatrix(float aspect) const {
+  return glm::perspective(fieldOfView * math::kDeg2Rad, aspect, nearClipPlane, farClipPlane);
+}
+
+Matrix4 Camera::worldToCameraMatrix() const {
+  // Scale is not part of a view: only position and rotation.
+  const Matrix4 cameraToWorld = glm::translate(Matrix4(1.0f), transform().position()) *
+                                glm::mat4_cast(transform().rotation());
+  return glm::scale(Matrix4(1.0f), Vector3(1, 1, -1)) * glm::inverse(cameraToWorld);
+}
+
+Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
+  const Vector4 view = worldToCameraMatrix() * Vector4(world, 1);
+  const Vector4 clip = projectionMatrix() * view;
+  const float w = clip.w != 0 ? clip.w : 1e-6f;
+  return {clip.x / w * 0.5f + 0.5f, clip.y / w * 0.5f + 0.5f, -view.z};
+}
+
+Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
+  const Vector3 v = WorldToViewportPoint(world);
+  return {v.x * static_cast<float>(Application::screenWidth),
+          v.y * static_cast<float>(Application::screenHeight), v.z};
+}
+
+Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
+  const float tanHalf = std::tan(fieldOfView * 0.5f * math::kDeg2Rad);
+  const float d = viewport.z;
+  const Vector3 local((viewport.x * 2 - 1) * d * tanHalf * screenAspect(),
+                      (viewport.y * 2 - 1) * d * tanHalf, d);
+  return transform().position() + transform().rotation() * local;
+}
+
+Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
+  return ViewportToWorldPoint({screen.x / static_cast<float>(Application::screenWidth),
+                               screen.y / static_cast<float>(Application::screenHeight), screen.z});
+}
+
+Ray Camera::ViewportPointToRay(const Vector3& viewport) const {
+  const Vector3 nearPoint = ViewportToWorldPoint({viewport.x, viewport.y, nearClipPlane});
+  const Vector3 farPoint = ViewportToWorldPoint({viewport.x, viewport.y, farClipPlane});
+  return {nearPoint, glm::normalize(farPoint - nearPoint)};
+}
+
+Ray Camera::ScreenPointToRay(const Vector3& screen) const {
+  return ViewportPointToRay({screen.x / static_cast<float>(Application::screenWidth),
+                             screen.y / static_cast<float>(Application::screenHeight), 0});
+}
+
+void Camera::Reflect(Reflector<Camera>& r) {
+  r.Field("fieldOfView", &Camera::fieldOfView)
+      .Field("nearClipPlane", &Camera::nearClipPlane)
+      .Field("farClipPlane", &Camera::farClipPlane);
+  r.Field("backgroundColor", &Camera::backgroundColor)
+      .Field("clearFlags", &Camera::clearFlags)
+      .Field("depth", &Camera::depth);
+}
+
+}  // namespace engine

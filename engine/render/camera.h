@@ -1,0 +1,56 @@
+#pragma once
+// A perspective camera looking along its object's forward (+z). Screen points are pixels from
+// the bottom-left corner of a screen of Application::screenWidth x screenHeight; their z is the
+// distance in front of the camera.
+#include <cstdint>
+
+#include "engine/content/reflector.h"
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/render/enabled_list.h"
+#include "engine/core/ray.h"
+
+namespace engine {
+
+enum class CameraClearFlags { Skybox, SolidColor };
+
+class Camera : public Component {
+ public:
+  float fieldOfView = 60;  // vertical, degrees
+  float nearClipPlane = 0.3f;
+  float farClipPlane = 1000;
+  Color backgroundColor{0.19f, 0.30f, 0.47f, 1};
+  CameraClearFlags clearFlags = CameraClearFlags::Skybox;
+  float depth = -1;  // cameras draw in increasing depth
+
+  // The first enabled camera on an active object tagged "MainCamera"; null when there is none.
+  static Camera* main();
+  // Every enabled camera on an active object, in the order they were enabled.
+  static const std::vector<Camera*>& allCameras() { return EnabledList<Camera>::items(); }
+
+  void OnEnable() override { EnabledList<Camera>::Add(this, enabledSlot_); }
+  void OnDisable() override { EnabledList<Camera>::Remove(enabledSlot_); }
+
+  // Width over height of the current screen.
+  static float screenAspect();
+  Matrix4 projectionMatrix() const { return ProjectionMatrix(screenAspect()); }
+  Matrix4 ProjectionMatrix(float aspect) const;
+  // World to view space; view space looks down -z, as GL expects.
+  Matrix4 worldToCameraMatrix() const;
+
+  Vector3 WorldToScreenPoint(const Vector3& world) const;
+  Vector3 WorldToViewportPoint(const Vector3& world) const;
+  Vector3 ScreenToWorldPoint(const Vector3& screen) const;
+  Vector3 ViewportToWorldPoint(const Vector3& viewport) const;
+  // From the near plane through the screen point.
+  Ray ScreenPointToRay(const Vector3& screen) const;
+  Ray ViewportPointToRay(const Vector3& viewport) const;
+
+  static void Reflect(Reflector<Camera>& r);
+
+ private:
+  friend class EnabledList<Camera>;
+  int32_t enabledSlot_ = -1;
+};
+
+}  // namespace engine

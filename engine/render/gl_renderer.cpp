@@ -1,0 +1,805 @@
+#include "engine/render/gl_renderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstddef>
+#include <cstdio>
+#include <string>
+
+#include "engine/content/content.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/font_atlas.h"
+#include "engine/render/gl_mesh_cache.h"
+#include "engine/render/gl_program.h"
+#include "engine/render/gl_shader_sources.h"
+#include "engine/render/gl_texture_cache.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/ui_geometry.h"
+#include "engine/ui/draw_list.h"
+
+namespace engine {
+namespace {
+
+constexpr int kShadowMapSize = 2048;
+constexpr float kShadowDistance = 50;      // the part of the view that gets shadows
+constexpr float kShadowCasterReach = 100;  // casters this far towards the light still count
+constexpr int kMaxPointLights = 4;
+constexpr const char* kFontRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* kFontBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+GLenum GlFactor(BlendFactor f) {
+  switch (f) {
+    case BlendFactor::Zero:
+      return GL_ZERO;
+    case BlendFactor::One:
+      return GL_ONE;
+    case BlendFactor::DstColor:
+      return GL_DST_COLOR;
+    case BlendFactor::SrcColor:
+      return GL_SRC_COLOR;
+    case BlendFactor::OneMinusDstColor:
+      return GL_ONE_MINUS_DST_COLOR;
+    case BlendFactor::SrcAlpha:
+      return GL_SRC_ALPHA;
+    case BlendFactor::OneMinusSrcColor:
+      return GL_ONE_MINUS_SRC_COLOR;
+    case BlendFactor::DstAlpha:
+      return GL_DST_ALPHA;
+    case BlendFactor::OneMinusDstAlpha:
+      return GL_ONE_MINUS_DST_ALPHA;
+    case BlendFactor::SrcAlphaSaturate:
+      return GL_SRC_ALPHA_SATURATE;
+    case BlendFactor::OneMinusSrcAlpha:
+      return GL_ONE_MINUS_SRC_ALPHA;
+  }
+  return GL_ONE;
+}
+
+uint8_t Byte(float v) { return static_cast<uint8_t>(std::lround(math::Clamp01(v) * 255.0f)); }
+
+// The six planes of a view-projection, pointing inwards.
+struct Frustum {
+  Vector4 planes[6];
+  explicit Frustum(const Matrix4& m) {
+    const glm::mat4 t = glm::transpose(m);
+    planes[0] = t[3] + t[0];
+    planes[1] = t[3] - t[0];
+    planes[2] = t[3] + t[1];
+    planes[3] = t[3] - t[1];
+    planes[4] = t[3] + t[2];
+    planes[5] = t[3] - t[2];
+  }
+  bool Overlaps(const Bounds& b) const {
+    for (const Vector4& p : planes) {
+      const Vector3 n(p);
+      const float reach = glm::dot(glm::abs(n), b.extents());
+      if (glm::dot(n, b.center()) + p.w + reach < 0) return false;
+    }
+    return true;
+  }
+};
+
+struct DrawItem {
+  const Renderer* renderer = nullptr;
+  const Material* material = nullptr;  // null for a sprite without one
+  const GlMesh* mesh = nullptr;        // null for a sprite
+  Matrix4 model{1.0f};
+  float depth = 0;
+  int queue = 0;
+  int order = 0;       // sprites' sorting order
+  uint32_t first = 0;  // a sprite's vertices in the world stream
+  GLuint texture = 0;
+};
+
+struct ParticleRange {
+  uint32_t first, count;
+  GLuint texture;
+  bool additive;
+};
+
+}  // namespace
+
+struct GlRenderer::Impl {
+  explicit Impl(Engine& e);
+  ~Impl();
+
+  void Frame(int w, int h, RenderStats& stats);
+  void RenderCamera(const Camera& cam, int w, int h, GLint target, RenderStats& stats);
+  void Collect(const Camera& cam, const Matrix4& viewProj);
+  void AddSprite(const SpriteRenderer& s, const Vector3& eye, const Vector3& forward);
+  void AddParticles(const ParticleSystem& ps, const Camera& cam);
+  void RenderShadows(const Camera& cam, float aspect, const Light& sun, GLint target, int w, int h,
+                     RenderStats& stats);
+  void SetFrameUniforms(const Camera& cam, const Matrix4& viewProj, const Light* sun);
+  void DrawMesh(const DrawItem& item, RenderStats& stats);
+  void DrawSky(const Material& sky, const Matrix4& viewProj, const Vector3& eye,
+               RenderStats& stats);
+  void DrawUi(int w, int h, RenderStats& stats);
+  void UseProgram(const GlProgram& p);
+  void ApplyBlend(const BlendState& b);
+  void Stream(const std::vector<ColorVertex>& vertices);
+  void CheckErrors(const char* where);
+
+  Engine& engine;
+  GlProgram surface, depth, sky, color;
+  struct {
+    GLint model, viewProj, normalMatrix, mainST, texture, shadowMap, color, lit, lightDir,
+        lightColor, ambient, gloss, shadow, shadowStrength, lightViewProj, shadowTexel, pointCount,
+        pointPos, pointColor, pointRange, premultiply, cutoff, fogMode, fogColor, fogParams,
+        cameraPos;
+  } su{};
+  struct {
+    GLint mvp;
+  } du{};
+  struct {
+    GLint inverseViewProj, cameraPos, top, horizon, bottom, exponent, panorama, texture, tint;
+  } sk{};
+  struct {
+    GLint viewProj, texture, fogToBlack, fogMode, fogColor, fogParams, cameraPos;
+  } cu{};
+
+  GlTextureCache textures;
+  GlMeshCache meshes;
+  FontLibrary fonts{kFontRegular, kFontBold};
+  UiGeometry ui;
+  ui::DrawList drawList;
+  UiSource uiSource;
+  Material fallback{"Standard"};
+
+  GLuint emptyVao = 0, streamVao = 0, streamVbo = 0;
+  size_t streamCapacity = 0;
+  GLuint shadowFbo = 0, shadowTexture = 0, clampSampler = 0;
+  Matrix4 lightViewProj{1.0f};
+  float shadowTexelWorld = 0;
+  bool shadowsOn = false;
+  int shadowMode = 0;
+  float shadowStrength = 1;
+  GLuint currentProgram = 0;
+
+  std::vector<Camera*> cameras;
+  std::vector<DrawItem> opaque, transparent;
+  std::vector<ColorVertex> worldVertices;
+  std::vector<ParticleRange> particleRanges;
+  uint64_t frames = 0;
+  bool errorLogged = false;
+};
+
+GlRenderer::Impl::Impl(Engine& e) : engine(e) {
+  // Resolve the clean-up entry points while a context is current, so that tearing down never
+  // has to ask for them later.
+  glDeleteTextures(0, nullptr);
+  glDeleteBuffers(0, nullptr);
+  glDeleteVertexArrays(0, nullptr);
+  glDeleteFramebuffers(0, nullptr);
+  glDeleteSamplers(0, nullptr);
+
+  const std::string fragmentHead = std::string("#version 330 core\n") + shaders::kFog;
+  surface.Build("surface", shaders::kSurfaceVertex,
+                (fragmentHead + shaders::kSurfaceFragment).c_str());
+  depth.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment);
+  sky.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment);
+  color.Build("color", shaders::kColorVertex, (fragmentHead + shaders::kColorFragment).c_str());
+
+  const GlProgram& s = surface;
+  su = {s.Uniform("u_model"),         s.Uniform("u_viewProj"),
+        s.Uniform("u_normalMatrix"),  s.Uniform("u_mainST"),
+        s.Uniform("u_texture"),       s.Uniform("u_shadowMap"),
+        s.Uniform("u_color"),         s.Uniform("u_lit"),
+        s.Uniform("u_lightDir"),      s.Uniform("u_lightColor"),
+        s.Uniform("u_ambient"),       s.Uniform("u_gloss"),
+        s.Uniform("u_shadow"),        s.Uniform("u_shadowStrength"),
+        s.Uniform("u_lightViewProj"), s.Uniform("u_shadowTexel"),
+        s.Uniform("u_pointCount"),    s.Uniform("u_pointPos"),
+        s.Uniform("u_pointColor"),    s.Uniform("u_pointRange"),
+        s.Uniform("u_premultiply"),   s.Uniform("u_cutoff"),
+        s.Uniform("u_fogMode"),       s.Uniform("u_fogColor"),
+        s.Uniform("u_fogParams"),     s.Uniform("u_cameraPos")};
+  du = {depth.Uniform("u_mvp")};
+  sk = {sky.Uniform("u_inverseViewProj"), sky.Uniform("u_cameraPos"), sky.Uniform("u_top"),
+        sky.Uniform("u_horizon"),         sky.Uniform("u_bottom"),    sky.Uniform("u_exponent"),
+        sky.Uniform("u_panorama"),        sky.Uniform("u_texture"),   sky.Uniform("u_tint")};
+  cu = {color.Uniform("u_viewProj"), color.Uniform("u_texture"),  color.Uniform("u_fogToBlack"),
+        color.Uniform("u_fogMode"),  color.Uniform("u_fogColor"), color.Uniform("u_fogParams"),
+        color.Uniform("u_cameraPos")};
+  surface.Use();
+  glUniform1i(su.texture, 0);
+  glUniform1i(su.shadowMap, 1);
+  sky.Use();
+  glUniform1i(sk.texture, 0);
+  color.Use();
+  glUniform1i(cu.texture, 0);
+  glUseProgram(0);
+
+  glGenVertexArrays(1, &emptyVao);
+  glGenVertexArrays(1, &streamVao);
+  glGenBuffers(1, &streamVbo);
+  glBindVertexArray(streamVao);
+  glBindBuffer(GL_ARRAY_BUFFER, streamVbo);
+  constexpr GLsizei kStride = sizeof(ColorVertex);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, kStride,
+                        reinterpret_cast<const void*>(offsetof(ColorVertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, kStride,
+                        reinterpret_cast<const void*>(offsetof(ColorVertex, uv)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, kStride,
+                        reinterpret_cast<const void*>(offsetof(ColorVertex, color)));
+  glBindVertexArray(0);
+
+  // The UI samples its pictures without wrapping round at the edges.
+  glGenSamplers(1, &clampSampler);
+  glSamplerParameteri(clampSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glSamplerParameteri(clampSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glSamplerParameteri(clampSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glSamplerParameteri(clampSampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+
+  uiSource = [](Engine& eng, glm::vec2 size, ui::DrawList& out) {
+    ui::BuildDrawList(eng, size, out);
+  };
+  CheckErrors("set-up");
+}
+
+GlRenderer::Impl::~Impl() {
+  fonts.ForEachAtlas([](FontAtlas& a) {
+    if (a.texture) glDeleteTextures(1, &a.texture);
+  });
+  glDeleteVertexArrays(1, &emptyVao);
+  glDeleteVertexArrays(1, &streamVao);
+  glDeleteBuffers(1, &streamVbo);
+  glDeleteSamplers(1, &clampSampler);
+  if (shadowFbo) glDeleteFramebuffers(1, &shadowFbo);
+  if (shadowTexture) glDeleteTextures(1, &shadowTexture);
+}
+
+void GlRenderer::Impl::CheckErrors([[maybe_unused]] const char* where) {
+#ifndef NDEBUG
+  for (GLenum e = glGetError(); e != GL_NO_ERROR; e = glGetError()) {
+    if (errorLogged) continue;
+    errorLogged = true;  // one report; a broken state would flood the log every frame
+    char code[16];
+    std::snprintf(code, sizeof code, "0x%04X", e);
+    Log::Error(std::string("GL error ") + code + " in " + where);
+  }
+#endif
+}
+
+void GlRenderer::Impl::UseProgram(const GlProgram& p) {
+  if (currentProgram == p.id()) return;
+  currentProgram = p.id();
+  p.Use();
+}
+
+void GlRenderer::Impl::ApplyBlend(const BlendState& b) {
+  if (b.blending()) {
+    glEnable(GL_BLEND);
+    glBlendFunc(GlFactor(b.src), GlFactor(b.dst));
+  } else {
+    glDisable(GL_BLEND);
+  }
+  glDepthMask(b.zWrite ? GL_TRUE : GL_FALSE);
+}
+
+void GlRenderer::Impl::Stream(const std::vector<ColorVertex>& vertices) {
+  glBindBuffer(GL_ARRAY_BUFFER, streamVbo);
+  const size_t bytes = vertices.size() * sizeof(ColorVertex);
+  // A fresh store each time lets the driver keep drawing from the last one.
+  streamCapacity = std::max(streamCapacity, bytes);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(streamCapacity), nullptr, GL_STREAM_DRAW);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices.data());
+}
+
+void GlRenderer::Impl::Frame(int w, int h, RenderStats& stats) {
+  ++frames;
+  currentProgram = 0;
+  if (Content* content = engine.Find<Content>()) textures.SetRoot(content->root());
+  GLint target = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+  glViewport(0, 0, w, h);
+  glDisable(GL_SCISSOR_TEST);
+
+  cameras.clear();
+  for (Camera* c : Camera::allCameras())
+    if (&c->gameObject().world() == &engine.world()) cameras.push_back(c);
+  // Stable by depth: equal depths keep their enabling order.
+  for (size_t i = 1; i < cameras.size(); ++i)
+    for (size_t j = i; j > 0 && cameras[j - 1]->depth > cameras[j]->depth; --j)
+      std::swap(cameras[j - 1], cameras[j]);
+
+  if (cameras.empty()) {
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  for (const Camera* cam : cameras) RenderCamera(*cam, w, h, target, stats);
+  CheckErrors("the scene passes");
+  DrawUi(w, h, stats);
+  CheckErrors("the UI pass");
+  if (frames % 600 == 0) meshes.Sweep();
+}
+
+void GlRenderer::Impl::AddSprite(const SpriteRenderer& s, const Vector3& eye,
+                                 const Vector3& forward) {
+  const Bounds b = s.bounds();
+  DrawItem item;
+  item.renderer = &s;
+  item.material = s.sharedMaterial();
+  item.depth = glm::dot(b.center() - eye, forward);
+  item.queue = item.material ? item.material->renderQueue() : render_queue::kTransparent;
+  item.order = s.sortingOrder;
+  item.first = static_cast<uint32_t>(worldVertices.size());
+  item.texture = textures.Get(s.sprite).id;
+
+  Color c = s.color;
+  if (item.material) {
+    const Color m = item.material->color();
+    c = {c.r * m.r, c.g * m.g, c.b * m.b, c.a * m.a};
+  }
+  const uint8_t rgba[4] = {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+  const Matrix4& m = s.transform().localToWorldMatrix();
+  const float hx = s.size.x * 0.5f, hy = s.size.y * 0.5f;
+  const float u0 = s.flipX ? 1.0f : 0.0f, u1 = 1 - u0;
+  const float v0 = s.flipY ? 1.0f : 0.0f, v1 = 1 - v0;
+  const auto corner = [&](float x, float y, float u, float v) {
+    worldVertices.push_back(
+        {Vector3(m * Vector4(x, y, 0, 1)), {u, v}, {rgba[0], rgba[1], rgba[2], rgba[3]}});
+  };
+  corner(-hx, -hy, u0, v0);
+  corner(-hx, hy, u0, v1);
+  corner(hx, hy, u1, v1);
+  corner(-hx, -hy, u0, v0);
+  corner(hx, hy, u1, v1);
+  corner(hx, -hy, u1, v0);
+  transparent.push_back(item);
+}
+
+void GlRenderer::Impl::AddParticles(const ParticleSystem& ps, const Camera& cam) {
+  const auto& particles = ps.particles();
+  if (particles.empty()) return;
+  const Vector3 right = cam.transform().right(), up = cam.transform().up();
+  const bool local = ps.simulationSpace == SimulationSpace::Local;
+  const Matrix4& toWorld = ps.transform().localToWorldMatrix();
+  const uint32_t first = static_cast<uint32_t>(worldVertices.size());
+  for (const Particle& p : particles) {
+    const Vector3 at = local ? Vector3(toWorld * Vector4(p.position, 1)) : p.position;
+    const float half = ps.SizeOf(p) * 0.5f;
+    const Color c = ps.ColorOf(p);
+    const uint8_t rgba[4] = {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+    const Vector3 r = right * half, u = up * half;
+    const auto corner = [&](const Vector3& pos, float s, float t) {
+      worldVertices.push_back({pos, {s, t}, {rgba[0], rgba[1], rgba[2], rgba[3]}});
+    };
+    corner(at - r - u, 0, 0);
+    corner(at - r + u, 0, 1);
+    corner(at + r + u, 1, 1);
+    corner(at - r - u, 0, 0);
+    corner(at + r + u, 1, 1);
+    corner(at + r - u, 1, 0);
+  }
+  const GLuint texture = ps.texture.empty() ? textures.dot().id : textures.Get(ps.texture).id;
+  particleRanges.push_back(
+      {first, static_cast<uint32_t>(worldVertices.size()) - first, texture, ps.additive});
+}
+
+void GlRenderer::Impl::Collect(const Camera& cam, const Matrix4& viewProj) {
+  opaque.clear();
+  transparent.clear();
+  worldVertices.clear();
+  particleRanges.clear();
+  const Frustum frustum(viewProj);
+  const Vector3 eye = cam.transform().position(), forward = cam.transform().forward();
+  World* world = &engine.world();
+
+  for (const MeshRenderer* r : MeshRenderer::all()) {
+    if (&r->gameObject().world() != world) continue;
+    const auto& mesh = r->sharedMesh();
+    if (!mesh || mesh->indices.empty()) continue;
+    const Bounds b = r->bounds();
+    if (!frustum.Overlaps(b)) continue;
+    DrawItem item;
+    item.renderer = r;
+    item.mesh = &meshes.Get(mesh);
+    item.model = r->transform().localToWorldMatrix();
+    item.depth = glm::dot(b.center() - eye, forward);
+    const auto& slots = r->sharedMaterials();
+    const size_t count = std::max<size_t>(slots.size(), 1);
+    for (size_t i = 0; i < count; ++i) {
+      const Material* m = i < slots.size() && slots[i] ? slots[i] : &fallback;
+      if (m->shaderKind() == ShaderKind::Skybox) continue;
+      item.material = m;
+      item.queue = m->renderQueue();
+      (m->blendState().transparent ? transparent : opaque).push_back(item);
+    }
+  }
+  for (const SpriteRenderer* s : SpriteRenderer::all())
+    if (&s->gameObject().world() == world && frustum.Overlaps(s->bounds()))
+      AddSprite(*s, eye, forward);
+  for (const ParticleSystem* ps : ParticleSystem::all())
+    if (&ps->gameObject().world() == world) AddParticles(*ps, cam);
+
+  std::sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
+    if (a.queue != b.queue) return a.queue < b.queue;
+    if (a.depth != b.depth) return a.depth < b.depth;
+    return a.material < b.material;
+  });
+  std::sort(transparent.begin(), transparent.end(), [](const DrawItem& a, const DrawItem& b) {
+    if (a.queue != b.queue) return a.queue < b.queue;
+    if (a.depth != b.depth) return a.depth > b.depth;
+    if (a.order != b.order) return a.order < b.order;
+    return a.first < b.first;
+  });
+}
+
+void GlRenderer::Impl::RenderShadows(const Camera& cam, float aspect, const Light& sun,
+                                     GLint target, int w, int h, RenderStats& stats) {
+  if (!shadowFbo) {
+    glGenTextures(1, &shadowTexture);
+    glBindTexture(GL_TEXTURE_2D, shadowTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0,
+                 GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &shadowFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture, 0);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+  }
+
+  // A sphere round the near part of the view, so the map keeps its size as the view turns.
+  const float nearD = cam.nearClipPlane, farD = std::min(cam.farClipPlane, kShadowDistance);
+  const float tanHalf = std::tan(cam.fieldOfView * 0.5f * math::kDeg2Rad);
+  const Vector3 eye = cam.transform().position();
+  const Quaternion rot = cam.transform().rotation();
+  const float midD = (nearD + farD) * 0.5f;
+  const Vector3 centre = eye + rot * Vector3(0, 0, midD);
+  const Vector3 farCorner(farD * tanHalf * aspect, farD * tanHalf, farD);
+  const float radius = std::ceil(glm::length(farCorner - Vector3(0, 0, midD)));
+
+  Vector3 dir = sun.transform().forward();
+  dir = glm::length(dir) > 0 ? glm::normalize(dir) : Vector3(0, -1, 0);
+  const Vector3 up = std::abs(dir.y) > 0.99f ? Vector3(0, 0, 1) : Vector3(0, 1, 0);
+  const Matrix4 view = glm::lookAt(centre - dir * (radius + kShadowCasterReach), centre, up);
+  Matrix4 proj =
+      glm::ortho(-radius, radius, -radius, radius, 0.0f, 2 * radius + kShadowCasterReach);
+  // Whole texels only, so edges do not crawl as the camera moves.
+  const Vector4 origin = proj * view * Vector4(0, 0, 0, 1) * (kShadowMapSize * 0.5f);
+  const glm::vec2 snap =
+      (glm::round(glm::vec2(origin)) - glm::vec2(origin)) * (2.0f / kShadowMapSize);
+  proj[3][0] += snap.x;
+  proj[3][1] += snap.y;
+  lightViewProj = proj * view;
+  shadowTexelWorld = 2 * radius / kShadowMapSize;
+
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
+  glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(2.0f, 4.0f);
+  UseProgram(depth);
+  const Frustum box(lightViewProj);
+  for (const MeshRenderer* r : MeshRenderer::all()) {
+    if (!r->castShadows || &r->gameObject().world() != &engine.world()) continue;
+    const auto& mesh = r->sharedMesh();
+    if (!mesh || mesh->indices.empty() || !box.Overlaps(r->bounds())) continue;
+    const Material* m = r->sharedMaterial();
+    if (m && (m->blendState().transparent || m->shaderKind() == ShaderKind::Skybox)) continue;
+    const GlMesh& gm = meshes.Get(mesh);
+    const Matrix4 mvp = lightViewProj * r->transform().localToWorldMatrix();
+    glUniformMatrix4fv(du.mvp, 1, GL_FALSE, &mvp[0][0]);
+    glBindVertexArray(gm.vao);
+    glDrawElements(GL_TRIANGLES, gm.indexCount, GL_UNSIGNED_INT, nullptr);
+    ++stats.drawCalls;
+    stats.triangles += gm.indexCount / 3;
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+  glViewport(0, 0, w, h);
+}
+
+void GlRenderer::Impl::SetFrameUniforms(const Camera& cam, const Matrix4& viewProj,
+                                        const Light* sun) {
+  const Vector3 eye = cam.transform().position();
+  int fogMode = 0;
+  if (RenderSettings::fog) fogMode = static_cast<int>(RenderSettings::fogMode) + 1;
+  const Color& fc = RenderSettings::fogColor;
+  const Vector3 fogParams(RenderSettings::fogDensity, RenderSettings::fogStartDistance,
+                          RenderSettings::fogEndDistance);
+
+  UseProgram(surface);
+  glUniformMatrix4fv(su.viewProj, 1, GL_FALSE, &viewProj[0][0]);
+  glUniform3f(su.cameraPos, eye.x, eye.y, eye.z);
+  const Color& amb = RenderSettings::ambientLight;
+  glUniform3f(su.ambient, amb.r, amb.g, amb.b);
+  if (sun) {
+    const Vector3 toLight = -glm::normalize(sun->transform().forward());
+    glUniform3f(su.lightDir, toLight.x, toLight.y, toLight.z);
+    glUniform3f(su.lightColor, sun->color.r * sun->intensity, sun->color.g * sun->intensity,
+                sun->color.b * sun->intensity);
+  } else {
+    glUniform3f(su.lightColor, 0, 0, 0);
+    glUniform3f(su.lightDir, 0, 1, 0);
+  }
+  glUniformMatrix4fv(su.lightViewProj, 1, GL_FALSE, &lightViewProj[0][0]);
+  glUniform1f(su.shadowTexel, shadowTexelWorld);
+  glUniform1f(su.shadowStrength, shadowStrength);
+  glUniform1i(su.fogMode, fogMode);
+  glUniform3f(su.fogColor, fc.r, fc.g, fc.b);
+  glUniform3f(su.fogParams, fogParams.x, fogParams.y, fogParams.z);
+
+  Vector3 pos[kMaxPointLights], col[kMaxPointLights];
+  float range[kMaxPointLights];
+  int points = 0;
+  for (const Light* l : Light::allLights()) {
+    if (l->type != LightType::Point || &l->gameObject().world() != &engine.world()) continue;
+    if (points == kMaxPointLights) break;
+    pos[points] = l->transform().position();
+    col[points] = Vector3(l->color.r, l->color.g, l->color.b) * l->intensity;
+    range[points] = std::max(l->range, 1e-3f);
+    ++points;
+  }
+  glUniform1i(su.pointCount, points);
+  if (points) {
+    glUniform3fv(su.pointPos, points, &pos[0].x);
+    glUniform3fv(su.pointColor, points, &col[0].x);
+    glUniform1fv(su.pointRange, points, range);
+  }
+
+  UseProgram(color);
+  glUniformMatrix4fv(cu.viewProj, 1, GL_FALSE, &viewProj[0][0]);
+  glUniform3f(cu.cameraPos, eye.x, eye.y, eye.z);
+  glUniform1i(cu.fogMode, fogMode);
+  glUniform3f(cu.fogColor, fc.r, fc.g, fc.b);
+  glUniform3f(cu.fogParams, fogParams.x, fogParams.y, fogParams.z);
+}
+
+void GlRenderer::Impl::DrawMesh(const DrawItem& item, RenderStats& stats) {
+  const Material& m = *item.material;
+  UseProgram(surface);
+  ApplyBlend(m.blendState());
+  glUniformMatrix4fv(su.model, 1, GL_FALSE, &item.model[0][0]);
+  const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
+  glUniformMatrix3fv(su.normalMatrix, 1, GL_FALSE, &normalMatrix[0][0]);
+  // A mirroring scale turns the winding round.
+  glFrontFace(glm::determinant(glm::mat3(item.model)) < 0 ? GL_CCW : GL_CW);
+  const Vector4 st = m.mainTextureST();
+  glUniform4f(su.mainST, st.x, st.y, st.z, st.w);
+  const Color c = m.color();
+  glUniform4f(su.color, c.r, c.g, c.b, c.a);
+  glUniform1i(su.lit, m.shaderKind() == ShaderKind::Unlit ? 0 : 1);
+  glUniform1f(su.gloss, m.GetFloat("_Glossiness"));
+  glUniform1i(su.premultiply, m.blendState().premultiply ? 1 : 0);
+  glUniform1f(su.cutoff, m.IsKeywordEnabled("_ALPHATEST_ON") ? m.GetFloat("_Cutoff") : -1.0f);
+  glUniform1i(su.shadow, shadowsOn && item.renderer->receiveShadows ? shadowMode : 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, textures.Get(m.mainTexture()).id);
+  glBindVertexArray(item.mesh->vao);
+  glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+  ++stats.drawCalls;
+  stats.triangles += item.mesh->indexCount / 3;
+}
+
+void GlRenderer::Impl::DrawSky(const Material& skyMaterial, const Matrix4& viewProj,
+                               const Vector3& eye, RenderStats& stats) {
+  UseProgram(sky);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glDepthMask(GL_FALSE);
+  glDepthFunc(GL_LEQUAL);
+  const Matrix4 inverse = glm::inverse(viewProj);
+  glUniformMatrix4fv(sk.inverseViewProj, 1, GL_FALSE, &inverse[0][0]);
+  glUniform3f(sk.cameraPos, eye.x, eye.y, eye.z);
+  const Color top = skyMaterial.GetColor("_TopColor"),
+              horizon = skyMaterial.GetColor("_HorizonColor"),
+              bottom = skyMaterial.GetColor("_BottomColor"), tint = skyMaterial.color();
+  glUniform3f(sk.top, top.r, top.g, top.b);
+  glUniform3f(sk.horizon, horizon.r, horizon.g, horizon.b);
+  glUniform3f(sk.bottom, bottom.r, bottom.g, bottom.b);
+  glUniform4f(sk.tint, tint.r, tint.g, tint.b, tint.a);
+  const float exponent = skyMaterial.GetFloat("_Exponent");
+  glUniform1f(sk.exponent, exponent > 0 ? exponent : 1.0f);
+  const bool panorama = !skyMaterial.mainTexture().empty();
+  glUniform1i(sk.panorama, panorama ? 1 : 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, textures.Get(skyMaterial.mainTexture()).id);
+  glBindVertexArray(emptyVao);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++stats.drawCalls;
+  ++stats.triangles;
+  glDepthMask(GL_TRUE);
+}
+
+void GlRenderer::Impl::RenderCamera(const Camera& cam, int w, int h, GLint target,
+                                    RenderStats& stats) {
+  const float aspect = static_cast<float>(w) / static_cast<float>(h);
+  const Matrix4 viewProj = cam.ProjectionMatrix(aspect) * cam.worldToCameraMatrix();
+  const Vector3 eye = cam.transform().position();
+
+  Light* sun = Light::mainDirectional();
+  if (sun && &sun->gameObject().world() != &engine.world()) sun = nullptr;
+  Collect(cam, viewProj);
+
+  shadowsOn = sun && sun->shadows != LightShadows::None && sun->shadowStrength > 0;
+  if (shadowsOn) {
+    shadowMode = sun->shadows == LightShadows::Soft ? 2 : 1;
+    shadowStrength = math::Clamp01(sun->shadowStrength);
+    RenderShadows(cam, aspect, *sun, target, w, h, stats);
+  }
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, shadowsOn ? shadowTexture : 0);
+  glActiveTexture(GL_TEXTURE0);
+
+  const Material* skyMaterial = RenderSettings::skybox;
+  const bool drawSky = cam.clearFlags == CameraClearFlags::Skybox && skyMaterial &&
+                       skyMaterial->shaderKind() == ShaderKind::Skybox;
+  const Color clear = drawSky ? skyMaterial->GetColor("_HorizonColor") : cam.backgroundColor;
+  glDepthMask(GL_TRUE);
+  glClearColor(clear.r, clear.g, clear.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+
+  SetFrameUniforms(cam, viewProj, sun);
+  for (const DrawItem& item : opaque) DrawMesh(item, stats);
+  if (drawSky) DrawSky(*skyMaterial, viewProj, eye, stats);
+
+  if (!worldVertices.empty()) Stream(worldVertices);
+  for (const DrawItem& item : transparent) {
+    if (item.mesh) {
+      glEnable(GL_CULL_FACE);
+      DrawMesh(item, stats);
+      continue;
+    }
+    UseProgram(color);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glUniform1i(cu.fogToBlack, 0);
+    glBindTexture(GL_TEXTURE_2D, item.texture);
+    glBindVertexArray(streamVao);
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(item.first), 6);
+    ++stats.drawCalls;
+    stats.triangles += 2;
+  }
+
+  if (!particleRanges.empty()) {
+    UseProgram(color);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(streamVao);
+    for (const ParticleRange& r : particleRanges) {
+      glBlendFunc(GL_SRC_ALPHA, r.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+      glUniform1i(cu.fogToBlack, r.additive ? 1 : 0);
+      glBindTexture(GL_TEXTURE_2D, r.texture);
+      glDrawArrays(GL_TRIANGLES, static_cast<GLint>(r.first), static_cast<GLsizei>(r.count));
+      ++stats.drawCalls;
+      stats.triangles += static_cast<int>(r.count / 3);
+    }
+  }
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+}
+
+void GlRenderer::Impl::DrawUi(int w, int h, RenderStats& stats) {
+  const glm::vec2 size(static_cast<float>(w), static_cast<float>(h));
+  drawList.Clear();
+  drawList.screenSize = size;
+  if (uiSource) uiSource(engine, size, drawList);
+  ui.Clear();
+  for (const ui::DrawCommand& c : drawList.commands) {
+    if (c.kind == ui::DrawCommand::Kind::Image) {
+      const GlTexture& t = textures.Get(c.texture);
+      ui.AddImage(c, t.id, {static_cast<float>(t.width), static_cast<float>(t.height)});
+      continue;
+    }
+    float scale = 1;
+    FontAtlas* atlas = fonts.Atlas(c.bold, c.fontSize, scale);
+    if (!atlas) continue;
+    if (!atlas->texture) {
+      glGenTextures(1, &atlas->texture);
+      glBindTexture(GL_TEXTURE_2D, atlas->texture);
+      glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas->width(), atlas->height(), 0, GL_RED,
+                   GL_UNSIGNED_BYTE, atlas->pixels().data());
+      // Coverage becomes alpha over white, so the vertex colour tints it.
+      const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+      glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    }
+    ui.AddText(c, *atlas, scale);
+  }
+  if (ui.vertices().empty()) return;
+
+  Stream(ui.vertices());
+  UseProgram(color);
+  const Matrix4 ortho = glm::ortho(0.0f, size.x, 0.0f, size.y, -1.0f, 1.0f);
+  glUniformMatrix4fv(cu.viewProj, 1, GL_FALSE, &ortho[0][0]);
+  glUniform1i(cu.fogMode, 0);
+  glUniform1i(cu.fogToBlack, 0);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glActiveTexture(GL_TEXTURE0);
+  glBindSampler(0, clampSampler);
+  glBindVertexArray(streamVao);
+  for (const UiBatch& b : ui.batches()) {
+    if (b.clip) {
+      glEnable(GL_SCISSOR_TEST);
+      const GLint x0 = static_cast<GLint>(std::floor(b.clipRect.x));
+      const GLint y0 = static_cast<GLint>(std::floor(b.clipRect.y));
+      glScissor(x0, y0, std::max(0, static_cast<GLint>(std::ceil(b.clipRect.z)) - x0),
+                std::max(0, static_cast<GLint>(std::ceil(b.clipRect.w)) - y0));
+    } else {
+      glDisable(GL_SCISSOR_TEST);
+    }
+    glBindTexture(GL_TEXTURE_2D, b.texture);
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
+    ++stats.drawCalls;
+    stats.triangles += static_cast<int>(b.count / 3);
+  }
+  glBindSampler(0, 0);
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_BLEND);
+  glEnable(GL_DEPTH_TEST);
+}
+
+GlRenderer::GlRenderer(Engine& engine) : engine_(engine), impl_(std::make_unique<Impl>(engine)) {
+  engine.Get<SceneRenderSettings>();
+}
+
+GlRenderer::~GlRenderer() = default;
+
+void GlRenderer::SetViewport(int w, int h) {
+  width_ = std::max(w, 1);
+  height_ = std::max(h, 1);
+}
+
+void GlRenderer::SetUiSource(UiSource source) { impl_->uiSource = std::move(source); }
+
+void GlRenderer::Render() {
+  const auto start = std::chrono::steady_clock::now();
+  stats_ = {};
+  impl_->Frame(width_, height_, stats_);
+  stats_.cpuMs =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+std::vector<uint8_t> GlRenderer::ReadPixels() const {
+  const size_t row = static_cast<size_t>(width_) * 4;
+  std::vector<uint8_t> bottomFirst(row * static_cast<size_t>(height_));
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, bottomFirst.data());
+  std::vector<uint8_t> out(bottomFirst.size());
+  for (int y = 0; y < height_; ++y)
+    std::copy_n(bottomFirst.data() + static_cast<size_t>(height_ - 1 - y) * row, row,
+                out.data() + static_cast<size_t>(y) * row);
+  // A screenshot is of what the screen shows, never see-through.
+  for (size_t i = 3; i < out.size(); i += 4) out[i] = 255;
+  return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,190 @@
+#pragma once
+// GLSL 3.30 sources of the renderer's programs.
+
+namespace engine::shaders {
+
+// Lit and unlit surfaces: Lambert diffuse and Blinn highlights from the directional light, up to
+// four point lights, ambient, one PCF-filtered shadow map and fog.
+inline constexpr const char* kSurfaceVertex = R"(#version 330 core
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec2 a_uv;
+uniform mat4 u_model;
+uniform mat4 u_viewProj;
+uniform mat3 u_normalMatrix;
+uniform vec4 u_mainST;
+out vec3 v_world;
+out vec3 v_normal;
+out vec2 v_uv;
+void main() {
+  vec4 world = u_model * vec4(a_position, 1.0);
+  v_world = world.xyz;
+  v_normal = u_normalMatrix * a_normal;
+  v_uv = a_uv * u_mainST.xy + u_mainST.zw;
+  gl_Position = u_viewProj * world;
+}
+)";
+
+inline constexpr const char* kFog = R"(
+uniform int u_fogMode;  // 0 off, 1 linear, 2 exponential, 3 exponential squared
+uniform vec3 u_fogColor;
+uniform vec3 u_fogParams;  // density, start, end
+uniform vec3 u_cameraPos;
+float FogVisibility(vec3 world) {
+  float d = length(world - u_cameraPos);
+  if (u_fogMode == 1) return clamp((u_fogParams.z - d) / max(u_fogParams.z - u_fogParams.y, 1e-4), 0.0, 1.0);
+  if (u_fogMode == 2) return exp(-u_fogParams.x * d);
+  if (u_fogMode == 3) { float k = u_fogParams.x * d; return exp(-k * k); }
+  return 1.0;
+}
+)";
+
+inline constexpr const char* kSurfaceFragment = R"(
+in vec3 v_world;
+in vec3 v_normal;
+in vec2 v_uv;
+uniform sampler2D u_texture;
+uniform sampler2DShadow u_shadowMap;
+uniform vec4 u_color;
+uniform int u_lit;
+uniform vec3 u_lightDir;  // towards the light
+uniform vec3 u_lightColor;
+uniform vec3 u_ambient;
+uniform float u_gloss;
+uniform int u_shadow;  // 0 none, 1 hard, 2 soft
+uniform float u_shadowStrength;
+uniform mat4 u_lightViewProj;
+uniform float u_shadowTexel;
+uniform int u_pointCount;
+uniform vec3 u_pointPos[4];
+uniform vec3 u_pointColor[4];
+uniform float u_pointRange[4];
+uniform int u_premultiply;
+uniform float u_cutoff;  // negative: no alpha test
+out vec4 o_color;
+
+float Shadow(vec3 n) {
+  if (u_shadow == 0) return 1.0;
+  // Pushed along the normal so a surface does not shadow itself.
+  vec4 ls = u_lightViewProj * vec4(v_world + n * (u_shadowTexel * 1.5), 1.0);
+  vec3 c = ls.xyz / ls.w * 0.5 + 0.5;
+  if (c.z >= 1.0 || any(lessThan(c.xy, vec2(0.0))) || any(greaterThan(c.xy, vec2(1.0)))) return 1.0;
+  float lit = 0.0;
+  if (u_shadow == 1) {
+    lit = texture(u_shadowMap, c);
+  } else {
+    vec2 texel = vec2(1.0) / vec2(textureSize(u_shadowMap, 0));
+    for (int x = -1; x <= 1; ++x)
+      for (int y = -1; y <= 1; ++y) lit += texture(u_shadowMap, c + vec3(vec2(x, y) * texel, 0.0));
+    lit /= 9.0;
+  }
+  return mix(1.0, lit, u_shadowStrength);
+}
+
+void main() {
+  vec4 albedo = texture(u_texture, v_uv) * u_color;
+  if (u_cutoff >= 0.0 && albedo.a < u_cutoff) discard;
+  vec3 rgb = albedo.rgb;
+  if (u_lit != 0) {
+    vec3 n = normalize(v_normal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 toEye = normalize(u_cameraPos - v_world);
+    float ndl = max(dot(n, u_lightDir), 0.0);
+    float shadow = ndl > 0.0 ? Shadow(n) : 1.0;
+    vec3 h = normalize(u_lightDir + toEye);
+    float shine = ndl > 0.0 ? pow(max(dot(n, h), 0.0), exp2(10.0 * u_gloss + 1.0)) * u_gloss * 0.4 : 0.0;
+    vec3 diffuse = u_ambient + u_lightColor * ndl * shadow;
+    vec3 highlight = u_lightColor * shine * shadow;
+    for (int i = 0; i < u_pointCount; ++i) {
+      vec3 d = u_pointPos[i] - v_world;
+      float dist = length(d);
+      float fall = clamp(1.0 - dist / u_pointRange[i], 0.0, 1.0);
+      diffuse += u_pointColor[i] * max(dot(n, d / max(dist, 1e-4)), 0.0) * fall * fall;
+    }
+    rgb = albedo.rgb * diffuse + highlight;
+  }
+  rgb = mix(u_fogColor, rgb, FogVisibility(v_world));
+  if (u_premultiply != 0) rgb *= albedo.a;
+  o_color = vec4(rgb, albedo.a);
+}
+)";
+
+// Depth only, for the shadow map.
+inline constexpr const char* kDepthVertex = R"(#version 330 core
+layout(location = 0) in vec3 a_position;
+uniform mat4 u_mvp;
+void main() { gl_Position = u_mvp * vec4(a_position, 1.0); }
+)";
+inline constexpr const char* kDepthFragment = R"(#version 330 core
+void main() {}
+)";
+
+// The sky behind everything: a gradient over the view direction's height, or a panorama.
+inline constexpr const char* kSkyVertex = R"(#version 330 core
+out vec2 v_ndc;
+void main() {
+  vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
+  v_ndc = p;
+  gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+inline constexpr const char* kSkyFragment = R"(#version 330 core
+in vec2 v_ndc;
+uniform mat4 u_inverseViewProj;
+uniform vec3 u_cameraPos;
+uniform vec3 u_top;
+uniform vec3 u_horizon;
+uniform vec3 u_bottom;
+uniform float u_exponent;
+uniform int u_panorama;
+uniform sampler2D u_texture;
+uniform vec4 u_tint;
+out vec4 o_color;
+void main() {
+  vec4 far = u_inverseViewProj * vec4(v_ndc, 1.0, 1.0);
+  vec3 dir = normalize(far.xyz / far.w - u_cameraPos);
+  vec3 c;
+  if (u_panorama != 0) {
+    vec2 uv = vec2(atan(dir.x, dir.z) / 6.2831853 + 0.5, asin(clamp(dir.y, -1.0, 1.0)) / 3.1415927 + 0.5);
+    c = texture(u_texture, uv).rgb * u_tint.rgb;
+  } else if (dir.y >= 0.0) {
+    c = mix(u_horizon, u_top, pow(dir.y, u_exponent));
+  } else {
+    c = mix(u_horizon, u_bottom, pow(-dir.y, u_exponent));
+  }
+  o_color = vec4(c, 1.0);
+}
+)";
+
+// Coloured, textured triangles: sprites and particles in the world (fogged), the UI on screen.
+inline constexpr const char* kColorVertex = R"(#version 330 core
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+uniform mat4 u_viewProj;
+out vec2 v_uv;
+out vec4 v_color;
+out vec3 v_world;
+void main() {
+  v_uv = a_uv;
+  v_color = a_color;
+  v_world = a_position;
+  gl_Position = u_viewProj * vec4(a_position, 1.0);
+}
+)";
+inline constexpr const char* kColorFragment = R"(
+in vec2 v_uv;
+in vec4 v_color;
+in vec3 v_world;
+uniform sampler2D u_texture;
+uniform int u_fogToBlack;  // additive blending fades into the fog by going dark
+out vec4 o_color;
+void main() {
+  vec4 c = texture(u_texture, v_uv) * v_color;
+  float f = FogVisibility(v_world);
+  c.rgb = u_fogToBlack != 0 ? c.rgb * f : mix(u_fogColor, c.rgb, f);
+  o_color = c;
+}
+)";
+
+}  // namespace engine::shaders

@@ -1,0 +1,17 @@
+#pragma once
+// Picture files: PNG (and what else stb_image reads) in, PNG out. Rows top first, RGBA8.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct Image {
+  int width = 0, height = 0;
+  std::vector<uint8_t> rgba;
+};
+
+// False, with `out` untouched, when the file is missing or not a picture.
+bool LoadImage(const std::string& file, Image& out);
+
+}  // namespace engine

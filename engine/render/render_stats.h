@@ -1,0 +1,11 @@
+#pragma once
+// What the renderer did in its last frame, for --stats.
+namespace engine {
+
+struct RenderStats {
+  int drawCalls = 0;
+  int triangles = 0;
+  double cpuMs = 0;  // CPU time of the last Render hook
+};
+
+}  // namespace engine

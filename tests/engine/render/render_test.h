@@ -1,0 +1,36 @@
+#pragma once
+// An engine with content at the render fixtures, an empty active scene and an 800 x 600 screen.
+#include <gtest/gtest.h>
+
+#include "engine/content/content.h"
+#include "engine/core/application.h"
+#include "engine/core/engine.h"
+#include "engine/render/render_types.h"
+
+namespace engine::test {
+
+class RenderTest : public testing::Test {
+ protected:
+  RenderTest() {
+    RegisterRenderTypes();
+    content.SetRoot(RENDER_FIXTURES);
+    engine.scenes().CreateScene("Test");
+    Application::screenWidth = 800;
+    Application::screenHeight = 600;
+  }
+  ~RenderTest() override {
+    Application::screenWidth = savedWidth;
+    Application::screenHeight = savedHeight;
+  }
+
+  template <class T>
+  T* Make(const char* name) {
+    return GameObject::Create(name)->AddComponent<T>();
+  }
+
+  int savedWidth = Application::screenWidth, savedHeight = Application::screenHeight;
+  Engine engine;
+  Content& content = engine.Get<Content>();
+};
+
+}  // namespace engine::test
