@@ -5,6 +5,7 @@
 
 #include "engine/content/data_asset.h"
 #include "engine/content/reflector.h"
+#include "engine/physics/physics_settings.h"
 
 namespace parkour {
 
@@ -24,13 +25,15 @@ class ApplicationData : public engine::DataAsset {
   std::string firstScene;
   // Addresses and hosts the project keeps out of code (engine::Application::Setting).
   std::vector<ApplicationSetting> settings;
+  engine::PhysicsSettings* physics = nullptr;  // gravity and the layer collision matrix
 
   static void Reflect(engine::Reflector<ApplicationData>& r) {
     r.Field("productName", &ApplicationData::productName)
         .Field("identifier", &ApplicationData::identifier)
         .Field("version", &ApplicationData::version)
         .Field("firstScene", &ApplicationData::firstScene)
-        .Field("settings", &ApplicationData::settings);
+        .Field("settings", &ApplicationData::settings)
+        .Field("physics", &ApplicationData::physics);
   }
 };
 

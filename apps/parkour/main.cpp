@@ -13,10 +13,14 @@
 
 #include "apps/parkour/application_data.h"
 #include "apps/parkour/register_types.h"
+#include "engine/audio/audio_system.h"
 #include "engine/content/content.h"
 #include "engine/core/application.h"
 #include "engine/core/engine.h"
 #include "engine/host/headless_host.h"
+#include "engine/host/window_host.h"
+#include "engine/physics/physics.h"
+#include "engine/render/render_settings.h"
 #include "engine/store/store.h"
 #include "kit/game_extensions.h"
 
@@ -31,6 +35,7 @@ struct Options {
   std::string log;
   uint64_t seed = 1;
   bool stats = false;
+  std::string screenshot;
 };
 
 volatile std::sig_atomic_t g_stop = 0;
@@ -64,7 +69,25 @@ int Run(const Options& o, const char* argv0) {
   std::unique_ptr<Store> store = OpenSqliteStore(savePath);
   Prefs::SetStore(store.get());
 
+  // The window outlives the engine: its renderer and sound device need the context and SDL.
+  std::unique_ptr<WindowHost> window;
+  const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+  if (!o.headless && display) {
+    window = std::make_unique<WindowHost>();
+    std::string why;
+    if (!window->Open(WindowOptions{.screenshot = o.screenshot}, why)) {
+      Log::Warning(why + ": running headless");
+      window.reset();
+    }
+  }
+  if (!window && !o.screenshot.empty())
+    Log::Warning("--screenshot needs a window: no screenshot written");
+
   Engine engine(EngineConfig{.seed = o.seed});
+  // Made before any scene, so no object creates it in the middle of a frame.
+  engine.Get<Audio>();
+  // Fog, sky and ambient light follow each scene, headless too (game code reads them).
+  engine.Get<SceneRenderSettings>();
   parkour::RegisterTypes();
   Content& content = engine.Get<Content>();
   content.SetRoot(FindContent(o.content, argv0));
@@ -74,11 +97,11 @@ int Run(const Options& o, const char* argv0) {
   Application::identifier = app->identifier;
   Application::version = app->version;
   for (const auto& s : app->settings) Application::SetSetting(s.key, s.value);
+  if (app->physics) engine.Get<Physics>().Apply(*app->physics);
 
   // Without a log file the debug log is what a headless run shows on the console.
   if (o.log.empty()) Log::Get().SetEchoInfo(true);
-  const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
-  if (!o.headless && display) Log::Info("no window host in this build: running headless");
+  if (window) window->SetTitle(Application::productName);
   Log::Info(Application::productName + " " + Application::version + ": content " + content.root() +
             ", save " + savePath);
 
@@ -88,11 +111,13 @@ int Run(const Options& o, const char* argv0) {
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
   FrameStats stats(o.frames ? *o.frames : 0);
-  HeadlessHost host;
+  const RunLimits limits{o.frames, o.seconds};
+  const auto stopOnSignal = [](Engine& e) {
+    if (g_stop) e.Quit(0);
+  };
   const int code =
-      host.Run(engine, RunLimits{o.frames, o.seconds}, o.stats ? &stats : nullptr, [](Engine& e) {
-        if (g_stop) e.Quit(0);
-      });
+      window ? window->Run(engine, limits, o.stats ? &stats : nullptr, stopOnSignal)
+             : HeadlessHost().Run(engine, limits, o.stats ? &stats : nullptr, stopOnSignal);
   Log::Info(fmt::format("stopped after {} frames, {:.2f} s of game time",
                         engine.clocks().frameCount, engine.clocks().time));
   if (o.stats) std::printf("%s\n", stats.Line().c_str());
@@ -108,13 +133,15 @@ int main(int argc, char** argv) {
   cli.add_flag("--headless", o.headless,
                "run without a window (also chosen when there is no display)");
   cli.add_option("--frames", o.frames, "stop after N frames")->check(CLI::PositiveNumber);
-  cli.add_option("--seconds", o.seconds, "stop after S seconds (a headless frame is 1/60 s)")
+  cli.add_option("--seconds", o.seconds,
+                 "stop after S seconds: of the wall clock in a window, of 1/60 s frames headless")
       ->check(CLI::PositiveNumber);
   cli.add_option("--save", o.save, "stored-settings database (default: the user's data folder)");
   cli.add_option("--content", o.content, "content folder (default: the repository's content/)");
   cli.add_option("--log", o.log, "write the debug log to this file");
   cli.add_option("--seed", o.seed, "seed of the random source");
   cli.add_flag("--stats", o.stats, "print frame-time figures at exit");
+  cli.add_option("--screenshot", o.screenshot, "write the last frame to this PNG (window only)");
   CLI11_PARSE(cli, argc, argv);
   try {
     return Run(o, argv[0]);

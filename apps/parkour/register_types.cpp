@@ -1,12 +1,20 @@
 #include "apps/parkour/register_types.h"
 
 #include "apps/parkour/application_data.h"
+#include "engine/audio/audio_types.h"
 #include "engine/content/type_registry.h"
+#include "engine/physics/physics_types.h"
+#include "engine/render/render_types.h"
+#include "engine/ui/ui_types.h"
 #include "kit/kit_types.h"
 
 namespace parkour {
 
 void RegisterTypes() {
+  engine::RegisterPhysicsTypes();
+  engine::RegisterRenderTypes();
+  engine::ui::RegisterUiTypes();
+  engine::RegisterAudioTypes();
   KeltoExtension::RegisterKitTypes();
   engine::TypeRegistry::RegisterStruct<ApplicationSetting>("ApplicationSetting");
   engine::TypeRegistry::RegisterData<ApplicationData>("ApplicationData");

@@ -26,6 +26,7 @@ Engine::~Engine() {
   world_->DestroyAll();
   scenes_.reset();
   world_.reset();
+  runOrder_.clear();
   systems_.clear();
   tasks_->StopAll();
   tasks_.reset();
@@ -44,6 +45,30 @@ void Engine::Quit(int exitCode) {
   quit_ = true;
 }
 
+void Engine::SystemsChanged() {
+  if (runningPhase_ > 0) {
+    runOrderStale_ = true;
+    return;
+  }
+  runOrder_.clear();
+  for (auto& entry : systems_) runOrder_.push_back(entry.second.get());
+  std::stable_sort(runOrder_.begin(), runOrder_.end(),
+                   [](System* a, System* b) { return a->order() < b->order(); });
+  runOrderStale_ = false;
+}
+
+template <class F>
+void Engine::RunSystems(F&& phase) {
+  struct Running {
+    Engine& e;
+    explicit Running(Engine& engine) : e(engine) { ++e.runningPhase_; }
+    ~Running() {
+      if (--e.runningPhase_ == 0 && e.runOrderStale_) e.SystemsChanged();
+    }
+  } running(*this);
+  for (System* s : runOrder_) phase(*s);
+}
+
 void Engine::Step(double realDelta) {
   Clocks& c = clocks_;
   if (realDelta < 0) realDelta = 0;
@@ -55,7 +80,7 @@ void Engine::Step(double realDelta) {
 
   // 1. input
   input_.BeginFrame(static_cast<float>(realDelta));
-  for (auto& [t, s] : systems_) s->InputDispatch();
+  RunSystems([](System& s) { s.InputDispatch(); });
 
   // 2. fixed steps
   c.fixedAccumulator += gameDelta;
@@ -65,7 +90,7 @@ void Engine::Step(double realDelta) {
     c.fixedAccumulator -= c.fixedDeltaTime;
     c.fixedTime += c.fixedDeltaTime;
     world_->RunFixedUpdate();
-    for (auto& [t, s] : systems_) s->FixedStep(c.fixedDeltaTime);
+    RunSystems([&](System& s) { s.FixedStep(c.fixedDeltaTime); });
   }
   c.inFixedStep = false;
 
@@ -77,14 +102,14 @@ void Engine::Step(double realDelta) {
 
   // 4. tasks, tweens
   tasks_->Tick();
-  for (auto& [t, s] : systems_) s->AfterTasks();
+  RunSystems([](System& s) { s.AfterTasks(); });
 
   // 5. LateUpdate, render
   world_->RunLateUpdate();
-  for (auto& [t, s] : systems_) s->Render();
+  RunSystems([](System& s) { s.Render(); });
 
   // 6. end of frame
-  for (auto& [t, s] : systems_) s->EndFrame();
+  RunSystems([](System& s) { s.EndFrame(); });
   input_.EndFrame();
   world_->FlushDestroys();
   scenes_->Progress(c.frameCount);

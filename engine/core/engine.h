@@ -64,8 +64,7 @@ class Engine {
       owned = std::make_unique<S>();
     S& ref = *owned;
     systems_.emplace_back(std::type_index(typeid(S)), std::move(owned));
-    std::stable_sort(systems_.begin(), systems_.end(),
-                     [](auto& a, auto& b) { return a.second->order() < b.second->order(); });
+    SystemsChanged();
     return ref;
   }
   template <class S>
@@ -85,7 +84,15 @@ class Engine {
   std::unique_ptr<Scheduler> tasks_;
   std::unique_ptr<World> world_;
   std::unique_ptr<SceneManager> scenes_;
+  // A system created from inside a phase joins the run order after that phase.
+  void SystemsChanged();
+  template <class F>
+  void RunSystems(F&& phase);
+
   std::vector<std::pair<std::type_index, std::unique_ptr<System>>> systems_;
+  std::vector<System*> runOrder_;  // by order(), then creation
+  int runningPhase_ = 0;
+  bool runOrderStale_ = false;
   Engine* previous_ = nullptr;
   bool quit_ = false;
   int exitCode_ = 0;

@@ -8,9 +8,9 @@
 
 namespace engine {
 
-double FrameStats::Percentile(double p) const {
-  if (samples_.empty()) return 0;
-  std::vector<double> sorted = samples_;
+double FrameStats::Percentile(const std::vector<double>& samples, double p) {
+  if (samples.empty()) return 0;
+  std::vector<double> sorted = samples;
   std::sort(sorted.begin(), sorted.end());
   const double rank = std::ceil(p / 100.0 * static_cast<double>(sorted.size()));
   const size_t i =
@@ -25,9 +25,13 @@ double FrameStats::PeakRssMb() {
 }
 
 std::string FrameStats::Line() const {
-  return fmt::format(
-      "stats: frames={} frame_ms_median={:.3f} frame_ms_p99={:.3f} peak_rss_mb={:.1f}", frames(),
-      Percentile(50), Percentile(99), PeakRssMb());
+  std::string line =
+      fmt::format("stats: frames={} frame_ms_median={:.3f} frame_ms_p99={:.3f} peak_rss_mb={:.1f}",
+                  frames(), Percentile(50), Percentile(99), PeakRssMb());
+  if (!renderMs_.empty())
+    line += fmt::format(" render_ms_median={:.3f} draw_calls={:.0f}", Percentile(renderMs_, 50),
+                        Percentile(drawCalls_, 50));
+  return line;
 }
 
 }  // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+// Where sounds are heard from: put one on the main camera. With none, 3D sources are heard flat.
+#include "engine/core/component.h"
+
+namespace engine {
+
+class AudioListener : public Component {
+ public:
+  // Holds every sound where it is (isPlaying stays true) while set.
+  static inline bool pause = false;
+  // Scales everything heard.
+  static inline float volume = 1;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  bool registered_ = false;
+};
+
+}  // namespace engine

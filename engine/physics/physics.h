@@ -1,0 +1,179 @@
+#pragma once
+// The physics world of an engine, on Bullet. Reach it with Physics::Get(). Each fixed step it
+// moves every collider, body and controller whose transform changed to its transform, steps
+// the simulation, writes dynamic bodies back to their transforms and reports trigger enter,
+// stay and exit. Queries see the world as of the last step (and controllers where their last
+// Move left them); SyncTransforms() brings it up to date in between.
+//
+//   RaycastHit hit;
+//   if (Physics::Get().Raycast(origin, Vector3(0, -1, 0), hit, 2.0f, groundMask)) ...
+//
+// Trigger pairs need a trigger on at least one side and, on at least one side, a rigid body, a
+// character controller or a collider that code has moved: two colliders that never moved are
+// not reported. Placing a collider in the frame it appeared (a spawn) is not moving it.
+// Disabled colliders and inactive objects are never hit and touch nothing.
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/system.h"
+#include "engine/physics/raycast_hit.h"
+#include "engine/physics/trigger_tracker.h"
+
+class btConvexShape;
+class btTransform;
+
+namespace engine {
+
+class CharacterController;
+class Collider;
+class Engine;
+class MeshCollider;
+class Rigidbody;
+struct PhysicsSettings;
+
+namespace physics_detail {
+struct BulletWorld;
+struct PairFilter;
+}  // namespace physics_detail
+
+class Physics : public System {
+ public:
+  static constexpr int kAllLayers = -1;
+  static constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+  explicit Physics(Engine& engine);
+  ~Physics() override;
+  Physics(const Physics&) = delete;
+  Physics& operator=(const Physics&) = delete;
+
+  // The current engine's physics, created on first use.
+  static Physics& Get();
+
+  // After every other system's fixed step (fixed-time tweens move platforms first).
+  int order() const override { return 1000; }
+  void FixedStep(double dt) override;
+
+  const Vector3& gravity() const { return gravity_; }
+  void SetGravity(const Vector3& g);
+  // For queries that pass QueryTriggerInteraction::UseGlobal.
+  bool queriesHitTriggers() const { return queriesHitTriggers_; }
+  void SetQueriesHitTriggers(bool on) { queriesHitTriggers_ = on; }
+  // The layer collision matrix (symmetric; everything collides at first). It rules contacts,
+  // controller moves and trigger pairs; queries use their own masks.
+  void IgnoreLayerCollision(int a, int b, bool ignore = true);
+  bool GetIgnoreLayerCollision(int a, int b) const;
+  bool LayersCollide(int a, int b) const;
+  // Gravity and the ignored layer pairs of a settings asset; the matrix starts from all-collide.
+  void Apply(const PhysicsSettings& settings);
+
+  // Queries. `direction` need not be normalised; hits that start inside a collider are not
+  // reported. The *All forms return hits sorted by distance, one per collider, in a buffer
+  // reused by the next *All call.
+  bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
+               float maxDistance = kInfinity, int layerMask = kAllLayers,
+               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+  bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance = kInfinity,
+               int layerMask = kAllLayers,
+               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+  std::span<const RaycastHit> RaycastAll(
+      const Vector3& origin, const Vector3& direction, float maxDistance = kInfinity,
+      int layerMask = kAllLayers,
+      QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+  bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
+                  float maxDistance = kInfinity, int layerMask = kAllLayers,
+                  QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+  std::span<const RaycastHit> SphereCastAll(
+      const Vector3& origin, float radius, const Vector3& direction, float maxDistance = kInfinity,
+      int layerMask = kAllLayers,
+      QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+  // A capsule between the centres of its two end spheres.
+  bool CapsuleCast(const Vector3& point1, const Vector3& point2, float radius,
+                   const Vector3& direction, RaycastHit& hit, float maxDistance = kInfinity,
+                   int layerMask = kAllLayers,
+                   QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+  std::span<const RaycastHit> CapsuleCastAll(
+      const Vector3& point1, const Vector3& point2, float radius, const Vector3& direction,
+      float maxDistance = kInfinity, int layerMask = kAllLayers,
+      QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+  // Fills `out` (cleared first) with every collider the shape touches; returns how many.
+  size_t OverlapSphere(const Vector3& center, float radius, std::vector<Collider*>& out,
+                       int layerMask = kAllLayers,
+                       QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+  size_t OverlapCapsule(const Vector3& point1, const Vector3& point2, float radius,
+                        std::vector<Collider*>& out, int layerMask = kAllLayers,
+                        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+  bool CheckSphere(const Vector3& center, float radius, int layerMask = kAllLayers,
+                   QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+  bool CheckCapsule(const Vector3& point1, const Vector3& point2, float radius,
+                    int layerMask = kAllLayers,
+                    QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+
+  // Moves whatever changed to its transform now, as the step would.
+  void SyncTransforms();
+
+  // Figures for tests and statistics.
+  size_t colliderCount() const { return colliders_.size(); }
+  size_t bodyCount() const { return bodies_.size(); }
+  size_t triggerPairCount() const { return triggers_.pairCount(); }
+
+ private:
+  friend class Collider;
+  friend class Rigidbody;
+  friend class CharacterController;
+  friend class MeshCollider;
+  friend struct physics_detail::PairFilter;
+
+  physics_detail::BulletWorld& bullet() { return *bullet_; }
+  bool HitsTriggers(QueryTriggerInteraction q) const {
+    return q == QueryTriggerInteraction::Collide ||
+           (q == QueryTriggerInteraction::UseGlobal && queriesHitTriggers_);
+  }
+
+  // Colliders and bodies join and leave while enabled.
+  void Register(Collider& c);
+  void Unregister(Collider& c);
+  void Reattach(Collider& c);
+  void AddBody(Rigidbody& b);
+  void RemoveBody(Rigidbody& b);
+  void RebuildShape(Collider& c);
+  void PlaceCollider(Collider& c);
+  void MarkMoved(Collider& c);
+  Rigidbody* FindBody(const Collider& c) const;
+  static btTransform PoseOf(const Collider& c);
+  static btTransform ChildPose(const Collider& c, const Rigidbody& body);
+  void AddMover(Collider& c);
+  void RemoveMover(Collider& c);
+  void EndPairsOf(Collider& c) { triggers_.EndPairsOf(c); }
+  // Removes and re-adds every dynamic body, so the broadphase filters its pairs afresh.
+  void RefilterBodies();
+
+  void WriteBackBodies();
+  void FindTriggerPairs();
+  size_t Sweep(const btConvexShape& shape, const Quaternion& rotation, const Vector3& from,
+               const Vector3& direction, float maxDistance, int layerMask,
+               QueryTriggerInteraction triggers, RaycastHit* closest);
+  size_t Overlap(bool capsule, const Vector3& a, const Vector3& b, float radius, int layerMask,
+                 QueryTriggerInteraction triggers, std::vector<Collider*>* out);
+
+  Engine& engine_;
+  std::unique_ptr<physics_detail::BulletWorld> bullet_;
+  Vector3 gravity_{0, -9.81f, 0};
+  bool queriesHitTriggers_ = true;
+  std::array<uint32_t, 32> collides_;  // bit b of collides_[a]: layers a and b collide
+
+  std::vector<Collider*> colliders_;  // every registered collider
+  size_t addedSinceOptimize_ = 0;     // objects added to the broadphase since its last rebuild
+  std::vector<Collider*> movers_;     // own objects tested for trigger pairs each step
+  std::vector<Rigidbody*> bodies_;
+  std::vector<std::pair<Collider*, bool>> reattach_;  // scratch for SyncTransforms
+  std::vector<RaycastHit> hits_;                      // the *All result buffer
+  TriggerTracker triggers_;
+};
+
+}  // namespace engine

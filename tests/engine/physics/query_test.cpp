@@ -1,0 +1,211 @@
+#include <functional>
+#include <ostream>
+
+#include "engine/core/layers.h"
+#include "engine/mesh/mesh.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/mesh_collider.h"
+#include "tests/engine/physics/physics_fixture.h"
+
+namespace engine::test {
+namespace {
+
+using Q = QueryTriggerInteraction;
+
+constexpr int kSolidLayer = 8, kTriggerLayer = 9;
+constexpr int kSolid = 1 << kSolidLayer, kTrigger = 1 << kTriggerLayer;
+
+// Along +x from the origin: a trigger volume at x = 3, then a solid wall at x = 6.
+class QueryTest : public PhysicsTest {
+ public:
+  void SetUp() override {
+    Box("Volume", {3, 0, 0}, {1, 2, 2}, true, kTriggerLayer);
+    Box("Wall", {6, 0, 0}, {1, 2, 2}, false, kSolidLayer);
+    Frames(1);
+  }
+};
+
+enum class Kind { Ray, Sphere, Capsule, Overlap };
+
+struct QueryCase {
+  Kind kind;
+  int mask;
+  Q triggers;
+  bool globalHitsTriggers;
+  const char* expected;  // the nearest collider found, "" for none
+  friend void PrintTo(const QueryCase& q, std::ostream* os) {
+    *os << "mask " << q.mask << ", triggers " << static_cast<int>(q.triggers) << ", global "
+        << q.globalHitsTriggers;
+  }
+};
+
+std::string KindName(Kind k) {
+  switch (k) {
+    case Kind::Ray:
+      return "Ray";
+    case Kind::Sphere:
+      return "Sphere";
+    case Kind::Capsule:
+      return "Capsule";
+    case Kind::Overlap:
+      return "Overlap";
+  }
+  return "";
+}
+
+std::string RunQuery(Physics& physics, const QueryCase& c) {
+  physics.SetQueriesHitTriggers(c.globalHitsTriggers);
+  RaycastHit hit;
+  const Vector3 right(1, 0, 0);
+  bool found = false;
+  switch (c.kind) {
+    case Kind::Ray:
+      found = physics.Raycast({0, 0, 0}, right, hit, 20, c.mask, c.triggers);
+      break;
+    case Kind::Sphere:
+      found = physics.SphereCast({0, 0, 0}, 0.4f, right, hit, 20, c.mask, c.triggers);
+      break;
+    case Kind::Capsule:
+      found = physics.CapsuleCast({0, -0.5f, 0}, {0, 0.5f, 0}, 0.4f, right, hit, 20, c.mask,
+                                  c.triggers);
+      break;
+    case Kind::Overlap: {
+      // Touches both; reports the volume when it may, as the nearer one.
+      std::vector<Collider*> out;
+      physics.OverlapSphere({4.5f, 0, 0}, 1.2f, out, c.mask, c.triggers);
+      std::string names;
+      for (Collider* col : out)
+        if (names.empty() || col->gameObject().name() == "Volume") names = col->gameObject().name();
+      const bool any = physics.CheckSphere({4.5f, 0, 0}, 1.2f, c.mask, c.triggers);
+      EXPECT_EQ(any, !out.empty()) << "CheckSphere agrees with OverlapSphere";
+      return names;
+    }
+  }
+  return found ? hit.collider->gameObject().name() : "";
+}
+
+class QueryFilterTest : public QueryTest, public ::testing::WithParamInterface<QueryCase> {};
+
+TEST_P(QueryFilterTest, HonoursTheMaskAndTheTriggerSwitch) {
+  EXPECT_EQ(RunQuery(physics, GetParam()), GetParam().expected);
+}
+
+std::vector<QueryCase> AllCases() {
+  std::vector<QueryCase> cases;
+  for (Kind k : {Kind::Ray, Kind::Sphere, Kind::Capsule, Kind::Overlap}) {
+    const QueryCase table[] = {
+        {k, Physics::kAllLayers, Q::UseGlobal, true, "Volume"},
+        {k, Physics::kAllLayers, Q::UseGlobal, false, "Wall"},
+        {k, Physics::kAllLayers, Q::Ignore, true, "Wall"},
+        {k, Physics::kAllLayers, Q::Collide, false, "Volume"},
+        {k, kSolid, Q::Collide, true, "Wall"},
+        {k, kTrigger, Q::Collide, true, "Volume"},
+        {k, kTrigger, Q::Ignore, true, ""},
+        {k, 0, Q::Collide, true, ""},
+    };
+    cases.insert(cases.end(), std::begin(table), std::end(table));
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, QueryFilterTest, ::testing::ValuesIn(AllCases()),
+                         [](const auto& test) {
+                           return KindName(test.param.kind) + "_" + std::to_string(test.index);
+                         });
+
+TEST_F(QueryTest, HitsReportPointNormalDistanceAndCollider) {
+  RaycastHit hit;
+  ASSERT_TRUE(physics.Raycast({0, 0, 0}, {2, 0, 0}, hit, 20, Physics::kAllLayers, Q::Ignore));
+  EXPECT_TRUE(Near(hit.point, {5.5f, 0, 0}, 1e-3f));
+  EXPECT_TRUE(Near(hit.normal, {-1, 0, 0}, 1e-3f));
+  EXPECT_NEAR(hit.distance, 5.5f, 1e-3f);
+  EXPECT_EQ(hit.transform(), &GameObject::Find("Wall")->transform());
+  EXPECT_EQ(hit.rigidbody(), nullptr);
+
+  ASSERT_TRUE(
+      physics.SphereCast({0, 0, 0}, 0.5f, {1, 0, 0}, hit, 20, Physics::kAllLayers, Q::Ignore));
+  EXPECT_NEAR(hit.distance, 5.0f, 0.01f) << "how far the sphere travelled";
+  EXPECT_NEAR(hit.point.x, 5.5f, 0.01f);
+
+  EXPECT_FALSE(physics.Raycast({0, 0, 0}, {1, 0, 0}, 5.4f, Physics::kAllLayers, Q::Ignore))
+      << "short of the wall";
+  EXPECT_FALSE(physics.Raycast({6, 0, 0}, {1, 0, 0}, 20, Physics::kAllLayers, Q::Ignore))
+      << "from inside it";
+  EXPECT_FALSE(physics.Raycast({0, 0, 0}, {0, 0, 0}, hit)) << "no direction";
+}
+
+TEST_F(QueryTest, AllHitsAreSortedAndReusedWithoutGrowing) {
+  Box("Far", {9, 0, 0}, {1, 2, 2});
+  Frames(1);
+  auto hits = physics.RaycastAll({0, 0, 0}, {1, 0, 0}, 20);
+  ASSERT_EQ(hits.size(), 3u);
+  EXPECT_EQ(hits[0].collider->gameObject().name(), "Volume");
+  EXPECT_EQ(hits[1].collider->gameObject().name(), "Wall");
+  EXPECT_EQ(hits[2].collider->gameObject().name(), "Far");
+  EXPECT_LT(hits[0].distance, hits[1].distance);
+
+  auto spheres = physics.SphereCastAll({0, 0, 0}, 0.3f, {1, 0, 0}, 20, kSolid);
+  ASSERT_EQ(spheres.size(), 1u);
+  EXPECT_EQ(spheres[0].collider->gameObject().name(), "Wall");
+  auto capsules = physics.CapsuleCastAll({0, -0.5f, 0}, {0, 0.5f, 0}, 0.3f, {1, 0, 0}, 20,
+                                         Physics::kAllLayers, Q::Ignore);
+  ASSERT_EQ(capsules.size(), 2u);
+  EXPECT_EQ(capsules[1].collider->gameObject().name(), "Far");
+}
+
+TEST_F(QueryTest, DisabledCollidersAndInactiveObjectsAreNeverHit) {
+  GameObject* wall = GameObject::Find("Wall");
+  wall->GetComponent<BoxCollider>()->SetEnabled(false);
+  EXPECT_FALSE(physics.Raycast({0, 0, 0}, {1, 0, 0}, 20, kSolid));
+  wall->GetComponent<BoxCollider>()->SetEnabled(true);
+  EXPECT_TRUE(physics.Raycast({0, 0, 0}, {1, 0, 0}, 20, kSolid));
+  wall->SetActive(false);
+  EXPECT_FALSE(physics.CheckSphere({6, 0, 0}, 1));
+  std::vector<Collider*> out;
+  EXPECT_EQ(physics.OverlapCapsule({6, -1, 0}, {6, 1, 0}, 1, out), 0u);
+}
+
+TEST_F(QueryTest, ShapesFollowScaleRotationAndCentre) {
+  GameObject* post = Box("Post", {0, 0, 10}, {1, 1, 1});
+  post->transform().SetLocalScale({1, 4, 1});
+  auto* capsule = post->AddComponent<CapsuleCollider>();
+  capsule->SetDirection(CapsuleCollider::kX);
+  capsule->SetCenter({0, 1, 0});  // local: 4 up in the world
+  Frames(1);
+  RaycastHit hit;
+  ASSERT_TRUE(physics.Raycast({0, 10, 10}, {0, -1, 0}, hit));
+  EXPECT_NEAR(hit.point.y, 4 + 0.5f * 4, 1e-3f) << "the capsule's radius grows with y scale";
+  ASSERT_TRUE(physics.Raycast({0.3f, 1.9f, 5}, {0, 0, 1}, hit));
+  EXPECT_EQ(hit.collider, post->GetComponent<BoxCollider>()) << "the box is 4 tall";
+  const Bounds b = post->GetComponent<BoxCollider>()->bounds();
+  EXPECT_TRUE(Near(b.min, {-0.5f, -2, 9.5f}, 1e-3f));
+  EXPECT_TRUE(Near(b.max, {0.5f, 2, 10.5f}, 1e-3f));
+
+  post->transform().SetRotation(math::Euler({0, 0, 90}));  // lies along x now
+  Frames(1);
+  EXPECT_FALSE(physics.Raycast({0.3f, 1.9f, 5}, {0, 0, 1}, hit, 20, Physics::kAllLayers))
+      << "the box no longer reaches y = 1.9";
+}
+
+TEST_F(QueryTest, MeshCollidersAreHitOnTheirFrontFaces) {
+  GameObject* ramp = GameObject::Create("Ramp");
+  ramp->transform().SetPosition({0, 0, -10});
+  ramp->transform().SetLocalScale({2, 2, 2});
+  auto* mesh = ramp->AddComponent<MeshCollider>();
+  mesh->SetMesh("Primitives/Plane");
+  Frames(1);
+  RaycastHit hit;
+  ASSERT_TRUE(physics.Raycast({3, 5, -10}, {0, -1, 0}, hit));
+  EXPECT_EQ(hit.collider, mesh);
+  EXPECT_TRUE(Near(hit.normal, {0, 1, 0}, 1e-3f));
+  EXPECT_NEAR(hit.distance, 5, 1e-3f);
+  EXPECT_FALSE(physics.Raycast({3, -5, -10}, {0, 1, 0}, hit)) << "its back face";
+  EXPECT_FALSE(physics.Raycast({12, 5, -10}, {0, -1, 0}, hit)) << "20 wide once scaled";
+  EXPECT_TRUE(physics.SphereCast({3, 5, -10}, 0.5f, {0, -1, 0}, hit));
+  EXPECT_NEAR(hit.distance, 4.5f, 0.01f);
+  EXPECT_TRUE(physics.CheckSphere({3, 0.2f, -10}, 0.3f));
+  EXPECT_THROW(mesh->SetMesh("Meshes/missing.obj"), FatalError) << "a bad path is bad content";
+}
+
+}  // namespace
+}  // namespace engine::test

@@ -1,0 +1,287 @@
+#include "tools/soundgen/sounds.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace soundgen {
+
+namespace {
+
+auto PluckOf(double attack, double decay) {
+  return [=](double t) { return Pluck(t, attack, decay); };
+}
+
+// Noise through a low-pass whose cutoff follows `cutoff(t)`, under `envelope(t)`.
+template <class Cutoff, class Envelope>
+void AddNoise(Buffer& out, double start, double seconds, uint32_t seed, float gain, Cutoff cutoff,
+              Envelope envelope) {
+  Noise noise(seed);
+  LowPass filter(cutoff(0.0));
+  const auto first = static_cast<size_t>(start * kRate);
+  const auto count = static_cast<size_t>(seconds * kRate);
+  for (size_t i = 0; i < count && first + i < out.size(); ++i) {
+    const double t = static_cast<double>(i) / kRate;
+    filter.SetCutoff(cutoff(t));
+    out[first + i] += gain * envelope(t) * filter(noise.Next());
+  }
+}
+
+Buffer Jump() {
+  Buffer b = Silence(0.2);
+  AddGlide(b, 0, 0.2, Wave::Square, 280, 760, 0.5f, PluckOf(0.005, 0.19));
+  AddGlide(b, 0, 0.2, Wave::Sine, 280, 760, 0.5f, PluckOf(0.005, 0.19));
+  LowPass soften(3500);
+  for (float& s : b) s = soften(s);
+  return b;
+}
+
+Buffer Land() {
+  Buffer b = Silence(0.16);
+  AddGlide(b, 0, 0.16, Wave::Sine, 140, 55, 1.0f, PluckOf(0.002, 0.15));
+  AddNoise(
+      b, 0, 0.06, 11, 0.5f, [](double) { return 900.0; }, PluckOf(0.001, 0.05));
+  return b;
+}
+
+Buffer HardLand() {
+  Buffer b = Silence(0.4);
+  AddGlide(b, 0, 0.4, Wave::Sine, 110, 38, 1.0f, PluckOf(0.002, 0.38));
+  AddGlide(b, 0, 0.25, Wave::Triangle, 70, 40, 0.4f, PluckOf(0.002, 0.24));
+  AddNoise(
+      b, 0, 0.2, 12, 0.9f, [](double t) { return 2500.0 - 9000.0 * t; }, PluckOf(0.001, 0.19));
+  return b;
+}
+
+Buffer Death() {
+  Buffer b = Silence(0.95);
+  // A falling whine with a wobble.
+  double phase = 0;
+  for (size_t i = 0; i < b.size(); ++i) {
+    const double t = static_cast<double>(i) / kRate;
+    const double f = 620 * std::pow(80.0 / 620.0, t / 0.95) *
+                     (1 + 0.04 * std::sin(2 * std::numbers::pi * 9 * t));
+    b[i] += 0.6f * Pluck(t, 0.01, 0.93) * Oscillate(Wave::Saw, phase);
+    phase += f / kRate;
+    phase -= std::floor(phase);
+  }
+  LowPass soften(2200);
+  for (float& s : b) s = soften(s);
+  return b;
+}
+
+Buffer Coin() {
+  Buffer b = Silence(0.32);
+  AddGlide(b, 0, 0.07, Wave::Square, 988, 988, 0.4f,
+           [](double t) { return Gate(t, 0.002, 0.06, 0.008); });
+  AddGlide(b, 0.07, 0.25, Wave::Square, 1319, 1319, 0.4f, PluckOf(0.002, 0.24));
+  return b;
+}
+
+Buffer Checkpoint() {
+  Buffer b = Silence(0.75);
+  const int notes[] = {72, 76, 79, 84};  // C E G C
+  for (int i = 0; i < 4; ++i) {
+    const double f = Frequency(notes[i]);
+    const double at = 0.09 * i;
+    const double len = i == 3 ? 0.6 : 0.3;
+    AddGlide(b, at, len, Wave::Triangle, f, f, 0.5f, PluckOf(0.004, len - 0.004));
+    AddGlide(b, at, len, Wave::Sine, 2 * f, 2 * f, 0.15f, PluckOf(0.004, len - 0.004));
+  }
+  return b;
+}
+
+Buffer Spring() {
+  Buffer b = Silence(0.55);
+  double phase = 0;
+  for (size_t i = 0; i < b.size(); ++i) {
+    const double t = static_cast<double>(i) / kRate;
+    const double f = (180 + 420 * t / 0.55) * (1 + 0.25 * std::sin(2 * std::numbers::pi * 18 * t));
+    b[i] += 0.8f * Pluck(t, 0.003, 0.54) * Oscillate(Wave::Sine, phase);
+    phase += f / kRate;
+    phase -= std::floor(phase);
+  }
+  return b;
+}
+
+Buffer Click() {
+  Buffer b = Silence(0.04);
+  AddGlide(b, 0, 0.04, Wave::Sine, 2100, 1500, 0.8f, PluckOf(0.0005, 0.035));
+  AddNoise(
+      b, 0, 0.008, 13, 0.4f, [](double) { return 6000.0; }, PluckOf(0.0002, 0.007));
+  return b;
+}
+
+Buffer Whoosh() {
+  Buffer b = Silence(0.45);
+  Noise noise(14);
+  LowPass low(400);
+  HighPass high(200);
+  for (size_t i = 0; i < b.size(); ++i) {
+    const double t = static_cast<double>(i) / kRate;
+    const double sweep = std::sin(std::numbers::pi * t / 0.45);
+    low.SetCutoff(400 + 3600 * sweep);
+    b[i] = static_cast<float>(sweep * sweep) * high(low(noise.Next()));
+  }
+  return b;
+}
+
+Buffer Splash() {
+  Buffer b = Silence(0.8);
+  AddNoise(
+      b, 0, 0.8, 15, 1.0f, [](double t) { return 5000.0 * (1 - t) + 300.0; }, PluckOf(0.005, 0.79));
+  // Bubbles: short rising chirps scattered through the tail.
+  Noise pick(16);
+  for (int i = 0; i < 9; ++i) {
+    const double at = 0.1 + 0.55 * (0.5 + 0.5 * pick.Next());
+    const double f = 500 + 500 * (0.5 + 0.5 * pick.Next());
+    AddGlide(b, at, 0.05, Wave::Sine, f, f * 1.8, 0.25f, PluckOf(0.002, 0.045));
+  }
+  return b;
+}
+
+Buffer Explosion() {
+  Buffer b = Silence(1.3);
+  AddNoise(
+      b, 0, 1.3, 17, 1.0f, [](double t) { return 3000.0 * std::exp(-3 * t) + 120.0; },
+      PluckOf(0.003, 1.29));
+  AddGlide(b, 0, 1.0, Wave::Sine, 70, 30, 0.8f, PluckOf(0.005, 0.99));
+  return b;
+}
+
+Buffer GlassBreak() {
+  Buffer b = Silence(0.85);
+  Noise noise(18);
+  HighPass high(3000);
+  for (size_t i = 0; i < b.size(); ++i) {
+    const double t = static_cast<double>(i) / kRate;
+    b[i] = 0.7f * Pluck(t, 0.001, 0.25) * high(noise.Next());
+  }
+  Noise pick(19);
+  for (int i = 0; i < 12; ++i) {
+    const double at = 0.02 + 0.45 * (0.5 + 0.5 * pick.Next());
+    const double f = 2500 + 3500 * (0.5 + 0.5 * pick.Next());
+    AddGlide(b, at, 0.3, Wave::Sine, f, f, 0.18f, PluckOf(0.001, 0.29));
+  }
+  return b;
+}
+
+Buffer VehicleHum() {
+  // Whole cycles of every part in one second, so the loop has no seam.
+  Buffer b = Silence(1.0);
+  for (size_t i = 0; i < b.size(); ++i) {
+    const double t = static_cast<double>(i) / kRate;
+    const double tremolo = 0.85 + 0.15 * std::sin(2 * std::numbers::pi * 4 * t);
+    b[i] = static_cast<float>(tremolo * (0.5 * Oscillate(Wave::Saw, std::fmod(55 * t, 1.0)) +
+                                         0.3 * Oscillate(Wave::Square, std::fmod(110 * t, 1.0)) +
+                                         0.2 * Oscillate(Wave::Sine, std::fmod(165 * t, 1.0))));
+  }
+  // Run the filter round twice so its state at the start matches the end.
+  LowPass soften(700);
+  for (float s : b) soften(s);
+  for (float& s : b) s = soften(s);
+  return b;
+}
+
+Buffer Footstep() {
+  Buffer b = Silence(0.09);
+  AddNoise(
+      b, 0, 0.09, 20, 1.0f, [](double) { return 1200.0; }, PluckOf(0.002, 0.08));
+  AddGlide(b, 0, 0.06, Wave::Sine, 160, 90, 0.5f, PluckOf(0.001, 0.05));
+  return b;
+}
+
+Buffer Collect() {
+  Buffer b = Silence(0.28);
+  AddGlide(b, 0, 0.28, Wave::Triangle, 660, 1320, 0.6f, PluckOf(0.003, 0.27));
+  AddGlide(b, 0.05, 0.2, Wave::Sine, 1320, 1980, 0.3f, PluckOf(0.003, 0.19));
+  return b;
+}
+
+Buffer DoorOpen() {
+  Buffer b = Silence(0.65);
+  double phase = 0;
+  for (size_t i = 0; i < b.size(); ++i) {
+    const double t = static_cast<double>(i) / kRate;
+    const double f = 150 + 60 * std::sin(2 * std::numbers::pi * 2.5 * t) + 40 * t;
+    b[i] = 0.5f * Gate(t, 0.05, 0.45, 0.15) * Oscillate(Wave::Saw, phase);
+    phase += f / kRate;
+    phase -= std::floor(phase);
+  }
+  LowPass soften(1500);
+  for (float& s : b) s = soften(s);
+  return b;
+}
+
+Buffer Bonk() {
+  Buffer b = Silence(0.3);
+  AddGlide(b, 0, 0.3, Wave::Sine, 420, 160, 1.0f, PluckOf(0.001, 0.29));
+  AddGlide(b, 0, 0.1, Wave::Triangle, 840, 320, 0.3f, PluckOf(0.001, 0.09));
+  return b;
+}
+
+// Eight seconds at 120 beats a minute: four bars of C, Am, F, G with a bass, a lead, a kick and
+// hats. Tails wrap round to the start, so the loop is seamless.
+Buffer Music() {
+  constexpr double kBeat = 0.5;
+  Buffer b = Silence(16 * kBeat);
+  const int roots[4] = {48, 45, 41, 43};  // C3 A2 F2 G2
+  const int chords[4][3] = {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}};
+  const int lead[32] = {72, 0, 76, 79, 76, 0, 74, 72, 72, 0, 69, 72, 76, 0,  74, 0,
+                        69, 0, 72, 77, 76, 0, 74, 72, 71, 0, 74, 79, 77, 76, 74, 71};
+  for (int bar = 0; bar < 4; ++bar) {
+    for (int beat = 0; beat < 4; ++beat) {
+      const double at = (bar * 4 + beat) * kBeat;
+      const double bass = Frequency(roots[bar] + (beat % 2 ? 7 : 0));
+      AddGlide(b, at, 0.45, Wave::Triangle, bass, bass, 0.5f, PluckOf(0.005, 0.44), true);
+      AddGlide(b, at, 0.12, Wave::Sine, 120, 45, 0.7f, PluckOf(0.001, 0.11), true);  // kick
+      for (int note : chords[bar]) {
+        const double f = Frequency(note);
+        AddGlide(b, at + kBeat / 2, 0.2, Wave::Square, f, f, 0.05f, PluckOf(0.004, 0.19), true);
+      }
+    }
+    for (int eighth = 0; eighth < 8; ++eighth) {
+      const int note = lead[bar * 8 + eighth];
+      if (!note) continue;
+      const double f = Frequency(note);
+      AddGlide(b, (bar * 8 + eighth) * kBeat / 2, 0.3, Wave::Square, f, f, 0.12f,
+               PluckOf(0.01, 0.29), true);
+    }
+  }
+  // Hats: a short burst of bright noise on every off-beat eighth.
+  Noise noise(21);
+  HighPass high(6000);
+  for (int eighth = 1; eighth < 32; eighth += 2) {
+    const auto first = static_cast<size_t>(eighth * kBeat / 2 * kRate);
+    for (size_t i = 0; i < static_cast<size_t>(0.04 * kRate); ++i)
+      b[first + i] +=
+          0.15f * Pluck(static_cast<double>(i) / kRate, 0.001, 0.039) * high(noise.Next());
+  }
+  return b;
+}
+
+const Sound kSounds[] = {
+    {"jump", &Jump, false},
+    {"land", &Land, false},
+    {"hard_land", &HardLand, false},
+    {"death", &Death, false},
+    {"coin", &Coin, false},
+    {"checkpoint", &Checkpoint, false},
+    {"spring", &Spring, false},
+    {"click", &Click, false},
+    {"whoosh", &Whoosh, false},
+    {"splash", &Splash, false},
+    {"explosion", &Explosion, false},
+    {"glass_break", &GlassBreak, false},
+    {"vehicle_hum", &VehicleHum, true},
+    {"footstep", &Footstep, false},
+    {"collect", &Collect, false},
+    {"door_open", &DoorOpen, false},
+    {"bonk", &Bonk, false},
+    {"music", &Music, true},
+};
+
+}  // namespace
+
+std::span<const Sound> Sounds() { return kSounds; }
+
+}  // namespace soundgen
