@@ -2,6 +2,12 @@
 set(PARKOUR_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
     -Woverloaded-virtual -Werror)
 # (-Wnull-dereference is left out: at -O3 GCC 12 reports it inside nlohmann-json and the STL.)
+# GCC 12 at -O3 also reports string and vector copies inside the STL as overlapping or
+# overflowing (its known false positives): they stay warnings there, not errors.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND PARKOUR_WARNINGS -Wno-error=restrict -Wno-error=stringop-overflow
+       -Wno-error=array-bounds)
+endif()
 
 # parkour_library(NAME SOURCES a.cpp ... DEPS target ...)
 function(parkour_library name)

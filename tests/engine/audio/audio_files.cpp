@@ -39,7 +39,10 @@ namespace {
 void Put(std::vector<uint8_t>& out, uint64_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out.push_back(i < 8 ? static_cast<uint8_t>(value >> (8 * i)) : 0);
 }
-void Put(std::vector<uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
+// Byte by byte: GCC 12 at -O3 misreads a ranged insert into a small vector as an overflow.
+void Put(std::vector<uint8_t>& out, const char* tag) {
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(tag[i]));
+}
 
 }  // namespace
 
@@ -113,8 +116,7 @@ class Bits {
 
 std::vector<uint8_t> Header(uint8_t type) {
   std::vector<uint8_t> h{type};
-  const char* name = "vorbis";
-  h.insert(h.end(), name, name + 6);
+  for (char c : std::string_view("vorbis")) h.push_back(static_cast<uint8_t>(c));
   return h;
 }
 
