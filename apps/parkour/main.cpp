@@ -36,6 +36,7 @@ struct Options {
   uint64_t seed = 1;
   bool stats = false;
   std::string screenshot;
+  int width = 1280, height = 720;  // of the window; portrait when taller than wide
 };
 
 volatile std::sig_atomic_t g_stop = 0;
@@ -75,7 +76,8 @@ int Run(const Options& o, const char* argv0) {
   if (!o.headless && display) {
     window = std::make_unique<WindowHost>();
     std::string why;
-    if (!window->Open(WindowOptions{.screenshot = o.screenshot}, why)) {
+    if (!window->Open(
+            WindowOptions{.width = o.width, .height = o.height, .screenshot = o.screenshot}, why)) {
       Log::Warning(why + ": running headless");
       window.reset();
     }
@@ -142,7 +144,17 @@ int main(int argc, char** argv) {
   cli.add_option("--seed", o.seed, "seed of the random source");
   cli.add_flag("--stats", o.stats, "print frame-time figures at exit");
   cli.add_option("--screenshot", o.screenshot, "write the last frame to this PNG (window only)");
+  std::string size;
+  cli.add_option("--window", size, "window size WIDTHxHEIGHT (default 1280x720; 720x1280 portrait)")
+      ->check([](const std::string& v) {
+        int w = 0, h = 0;
+        char x = 0;
+        return std::sscanf(v.c_str(), "%d%c%d", &w, &x, &h) == 3 && x == 'x' && w > 0 && h > 0
+                   ? std::string()
+                   : std::string("expected WIDTHxHEIGHT, such as 720x1280");
+      });
   CLI11_PARSE(cli, argc, argv);
+  if (!size.empty()) std::sscanf(size.c_str(), "%dx%d", &o.width, &o.height);
   try {
     return Run(o, argv[0]);
   } catch (const std::exception& e) {
