@@ -1,7 +1,9 @@
 // The renderer's CPU cost per frame and its heap allocations: particle simulation (headless) and
 // a whole GL frame of a scene of boxes with shadows, sky, fog and a UI (off-screen; skipped
-// without GL).
+// without GL). Each timed frame waits for the GL to finish: a software rasteriser does most of
+// its work after the calls return.
 #include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
 
 #include "engine/core/application.h"
 #include "engine/core/engine.h"
@@ -93,6 +95,7 @@ void BM_GlFrame(benchmark::State& state) {
   int64_t frames = 0;
   for (auto _ : state) {
     renderer.Render();
+    glFinish();
     cpuMs += renderer.stats().cpuMs;
     ++frames;
   }

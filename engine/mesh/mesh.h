@@ -36,7 +36,7 @@ struct Mesh {
 // Unit primitives, centred on the origin (the ramp and plane sit on y = 0).
 namespace primitives {
 Mesh Box();                                      // 1 x 1 x 1
-Mesh Sphere(int segments = 24, int rings = 16);  // diameter 1
+Mesh Sphere(int segments = 16, int rings = 10);  // diameter 1
 Mesh Capsule(int segments = 24, int rings = 8);  // height 2, radius 0.5, along y
 Mesh Cylinder(int segments = 24);                // height 2, radius 0.5, along y
 Mesh Plane();                                    // 10 x 10 on xz, facing +y

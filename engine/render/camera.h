@@ -7,8 +7,8 @@
 #include "engine/content/reflector.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
-#include "engine/render/enabled_list.h"
 #include "engine/core/ray.h"
+#include "engine/render/enabled_list.h"
 
 namespace engine {
 

@@ -12,7 +12,14 @@ namespace engine {
 struct GlMesh {
   GLuint vao = 0, vbo = 0, ebo = 0;
   GLsizei indexCount = 0;
+  // Every edge joins two triangles: only the faces towards a viewer can be nearest, so the
+  // others may be culled even where the material is not culled (the shadow map).
+  bool closed = false;
 };
+
+// Whether the surface is watertight, vertices at the same place counting as one (primitives
+// repeat them along seams and creases for their normals and uvs).
+bool IsClosed(const Mesh& mesh);
 
 class GlMeshCache {
  public:

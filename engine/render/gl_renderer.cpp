@@ -29,7 +29,7 @@
 namespace engine {
 namespace {
 
-constexpr int kShadowMapSize = 2048;
+constexpr int kShadowMapSize = 1024;
 constexpr float kShadowDistance = 50;      // the part of the view that gets shadows
 constexpr float kShadowCasterReach = 100;  // casters this far towards the light still count
 constexpr int kMaxPointLights = 4;
@@ -95,9 +95,71 @@ struct DrawItem {
   Matrix4 model{1.0f};
   float depth = 0;
   int queue = 0;
-  int order = 0;       // sprites' sorting order
-  uint32_t first = 0;  // a sprite's vertices in the world stream
+  int order = 0;          // sprites' sorting order
+  uint32_t first = 0;     // a sprite's vertices in the world stream
+  uint32_t instance = 0;  // a mesh's record in the instance stream
   GLuint texture = 0;
+  bool receiveShadows = false;
+  bool mirrored = false;  // a mirroring scale turns the winding round
+};
+
+// Items drawn by one instanced call: everything that sets GL state must be equal.
+bool SameBatch(const DrawItem& a, const DrawItem& b) {
+  return a.mesh && a.mesh == b.mesh && a.material == b.material &&
+         a.receiveShadows == b.receiveShadows && a.mirrored == b.mirrored;
+}
+
+// One opaque draw: a run of the sorted items, placed by its nearest member.
+struct Batch {
+  uint32_t first, count;
+  int queue;
+  float depth;
+};
+
+// Per-instance vertex data of the surface program, as the vertex shader reads it.
+struct Instance {
+  Matrix4 model;
+  glm::mat3 normal;
+};
+static_assert(sizeof(Instance) == 25 * sizeof(float), "the instance stream is tightly packed");
+
+struct ShadowCaster {
+  const GlMesh* mesh;
+  Matrix4 model;
+  bool mirrored;
+};
+
+struct SurfaceUniforms {
+  GLint viewProj, mainST, texture, shadowMap, color, lit, lightDir, lightColor, ambient, gloss,
+      shadow, shadowStrength, lightViewProj, shadowTexel, pointCount, pointPos, pointColor,
+      pointRange, premultiply, cutoff, fogMode, fogColor, fogParams, cameraPos, textured, shininess;
+};
+
+// The surface shader in one variant. What its per-material uniforms hold now is remembered, so
+// batches of one material upload them once.
+struct SurfaceProgram {
+  GlProgram program;
+  SurfaceUniforms u{};
+  const Material* material = nullptr;
+  uint32_t materialVersion = 0;
+  int shadow = -1;
+
+  void Build(const char* name, const std::string& fragmentSource) {
+    program.Build(name, shaders::kSurfaceVertex, fragmentSource.c_str());
+    const GlProgram& s = program;
+    u = {s.Uniform("u_viewProj"),      s.Uniform("u_mainST"),      s.Uniform("u_texture"),
+         s.Uniform("u_shadowMap"),     s.Uniform("u_color"),       s.Uniform("u_lit"),
+         s.Uniform("u_lightDir"),      s.Uniform("u_lightColor"),  s.Uniform("u_ambient"),
+         s.Uniform("u_gloss"),         s.Uniform("u_shadow"),      s.Uniform("u_shadowStrength"),
+         s.Uniform("u_lightViewProj"), s.Uniform("u_shadowTexel"), s.Uniform("u_pointCount"),
+         s.Uniform("u_pointPos"),      s.Uniform("u_pointColor"),  s.Uniform("u_pointRange"),
+         s.Uniform("u_premultiply"),   s.Uniform("u_cutoff"),      s.Uniform("u_fogMode"),
+         s.Uniform("u_fogColor"),      s.Uniform("u_fogParams"),   s.Uniform("u_cameraPos"),
+         s.Uniform("u_textured"),      s.Uniform("u_shininess")};
+    s.Use();
+    glUniform1i(u.texture, 0);
+    glUniform1i(u.shadowMap, 1);
+  }
 };
 
 struct ParticleRange {
@@ -120,7 +182,15 @@ struct GlRenderer::Impl {
   void RenderShadows(const Camera& cam, float aspect, const Light& sun, GLint target, int w, int h,
                      RenderStats& stats);
   void SetFrameUniforms(const Camera& cam, const Matrix4& viewProj, const Light* sun);
-  void DrawMesh(const DrawItem& item, RenderStats& stats);
+  void SetSurfaceFrameUniforms(SurfaceProgram& p, const Matrix4& viewProj, const Vector3& eye,
+                               const Light* sun, int fogMode, int points, const Vector3* pointPos,
+                               const Vector3* pointColor, const float* pointRange);
+  void DrawBatch(const DrawItem& head, uint32_t count, RenderStats& stats);
+  void ApplyMaterial(SurfaceProgram& p, const Material& m, int shadow);
+  // Uploads a pass's instance records into `buffer`, reusing its store.
+  void UploadInstances(GLuint buffer, size_t& capacity, const void* data, size_t bytes);
+  // Points a mesh's per-instance attributes at records from `offset` on.
+  void PointInstances(const GlMesh& mesh, GLuint buffer, size_t offset, bool withNormals);
   void DrawSky(const Material& sky, const Matrix4& viewProj, const Vector3& eye,
                RenderStats& stats);
   void DrawUi(int w, int h, RenderStats& stats);
@@ -130,15 +200,10 @@ struct GlRenderer::Impl {
   void CheckErrors(const char* where);
 
   Engine& engine;
-  GlProgram surface, depth, sky, color;
+  SurfaceProgram surface, cutout;  // cutout: the alpha-tested variant, the only one that discards
+  GlProgram depth, sky, color;
   struct {
-    GLint model, viewProj, normalMatrix, mainST, texture, shadowMap, color, lit, lightDir,
-        lightColor, ambient, gloss, shadow, shadowStrength, lightViewProj, shadowTexel, pointCount,
-        pointPos, pointColor, pointRange, premultiply, cutoff, fogMode, fogColor, fogParams,
-        cameraPos;
-  } su{};
-  struct {
-    GLint mvp;
+    GLint viewProj;
   } du{};
   struct {
     GLint inverseViewProj, cameraPos, top, horizon, bottom, exponent, panorama, texture, tint;
@@ -157,6 +222,8 @@ struct GlRenderer::Impl {
 
   GLuint emptyVao = 0, streamVao = 0, streamVbo = 0;
   size_t streamCapacity = 0;
+  GLuint instanceVbo = 0, shadowInstanceVbo = 0;
+  size_t instanceCapacity = 0, shadowInstanceCapacity = 0;
   GLuint shadowFbo = 0, shadowTexture = 0, clampSampler = 0;
   Matrix4 lightViewProj{1.0f};
   float shadowTexelWorld = 0;
@@ -167,6 +234,10 @@ struct GlRenderer::Impl {
 
   std::vector<Camera*> cameras;
   std::vector<DrawItem> opaque, transparent;
+  std::vector<Batch> batches;
+  std::vector<Instance> instances;
+  std::vector<ShadowCaster> casters;
+  std::vector<Matrix4> shadowInstances;
   std::vector<ColorVertex> worldVertices;
   std::vector<ParticleRange> particleRanges;
   uint64_t frames = 0;
@@ -183,36 +254,20 @@ GlRenderer::Impl::Impl(Engine& e) : engine(e) {
   glDeleteSamplers(0, nullptr);
 
   const std::string fragmentHead = std::string("#version 330 core\n") + shaders::kFog;
-  surface.Build("surface", shaders::kSurfaceVertex,
-                (fragmentHead + shaders::kSurfaceFragment).c_str());
+  surface.Build("surface", fragmentHead + shaders::kSurfaceFragment);
+  cutout.Build("surface (alpha test)",
+               fragmentHead + "#define ALPHA_TEST\n" + shaders::kSurfaceFragment);
   depth.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment);
   sky.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment);
   color.Build("color", shaders::kColorVertex, (fragmentHead + shaders::kColorFragment).c_str());
 
-  const GlProgram& s = surface;
-  su = {s.Uniform("u_model"),         s.Uniform("u_viewProj"),
-        s.Uniform("u_normalMatrix"),  s.Uniform("u_mainST"),
-        s.Uniform("u_texture"),       s.Uniform("u_shadowMap"),
-        s.Uniform("u_color"),         s.Uniform("u_lit"),
-        s.Uniform("u_lightDir"),      s.Uniform("u_lightColor"),
-        s.Uniform("u_ambient"),       s.Uniform("u_gloss"),
-        s.Uniform("u_shadow"),        s.Uniform("u_shadowStrength"),
-        s.Uniform("u_lightViewProj"), s.Uniform("u_shadowTexel"),
-        s.Uniform("u_pointCount"),    s.Uniform("u_pointPos"),
-        s.Uniform("u_pointColor"),    s.Uniform("u_pointRange"),
-        s.Uniform("u_premultiply"),   s.Uniform("u_cutoff"),
-        s.Uniform("u_fogMode"),       s.Uniform("u_fogColor"),
-        s.Uniform("u_fogParams"),     s.Uniform("u_cameraPos")};
-  du = {depth.Uniform("u_mvp")};
+  du = {depth.Uniform("u_viewProj")};
   sk = {sky.Uniform("u_inverseViewProj"), sky.Uniform("u_cameraPos"), sky.Uniform("u_top"),
         sky.Uniform("u_horizon"),         sky.Uniform("u_bottom"),    sky.Uniform("u_exponent"),
         sky.Uniform("u_panorama"),        sky.Uniform("u_texture"),   sky.Uniform("u_tint")};
   cu = {color.Uniform("u_viewProj"), color.Uniform("u_texture"),  color.Uniform("u_fogToBlack"),
         color.Uniform("u_fogMode"),  color.Uniform("u_fogColor"), color.Uniform("u_fogParams"),
         color.Uniform("u_cameraPos")};
-  surface.Use();
-  glUniform1i(su.texture, 0);
-  glUniform1i(su.shadowMap, 1);
   sky.Use();
   glUniform1i(sk.texture, 0);
   color.Use();
@@ -222,6 +277,8 @@ GlRenderer::Impl::Impl(Engine& e) : engine(e) {
   glGenVertexArrays(1, &emptyVao);
   glGenVertexArrays(1, &streamVao);
   glGenBuffers(1, &streamVbo);
+  glGenBuffers(1, &instanceVbo);
+  glGenBuffers(1, &shadowInstanceVbo);
   glBindVertexArray(streamVao);
   glBindBuffer(GL_ARRAY_BUFFER, streamVbo);
   constexpr GLsizei kStride = sizeof(ColorVertex);
@@ -256,6 +313,8 @@ GlRenderer::Impl::~Impl() {
   glDeleteVertexArrays(1, &emptyVao);
   glDeleteVertexArrays(1, &streamVao);
   glDeleteBuffers(1, &streamVbo);
+  glDeleteBuffers(1, &instanceVbo);
+  glDeleteBuffers(1, &shadowInstanceVbo);
   glDeleteSamplers(1, &clampSampler);
   if (shadowFbo) glDeleteFramebuffers(1, &shadowFbo);
   if (shadowTexture) glDeleteTextures(1, &shadowTexture);
@@ -296,6 +355,39 @@ void GlRenderer::Impl::Stream(const std::vector<ColorVertex>& vertices) {
   streamCapacity = std::max(streamCapacity, bytes);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(streamCapacity), nullptr, GL_STREAM_DRAW);
   glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices.data());
+}
+
+void GlRenderer::Impl::UploadInstances(GLuint buffer, size_t& capacity, const void* data,
+                                       size_t bytes) {
+  glBindBuffer(GL_ARRAY_BUFFER, buffer);
+  // A fresh store each time lets the driver keep drawing from the last one.
+  capacity = std::max(capacity, bytes);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data);
+}
+
+void GlRenderer::Impl::PointInstances(const GlMesh& mesh, GLuint buffer, size_t offset,
+                                      bool withNormals) {
+  glBindVertexArray(mesh.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, buffer);
+  const GLsizei stride = withNormals ? sizeof(Instance) : sizeof(Matrix4);
+  for (GLuint c = 0; c < 4; ++c) {
+    glEnableVertexAttribArray(3 + c);
+    glVertexAttribPointer(3 + c, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offset + c * sizeof(Vector4)));
+    glVertexAttribDivisor(3 + c, 1);
+  }
+  for (GLuint c = 0; c < 3; ++c) {
+    if (!withNormals) {
+      glDisableVertexAttribArray(7 + c);
+      continue;
+    }
+    glEnableVertexAttribArray(7 + c);
+    glVertexAttribPointer(
+        7 + c, 3, GL_FLOAT, GL_FALSE, stride,
+        reinterpret_cast<const void*>(offset + offsetof(Instance, normal) + c * sizeof(Vector3)));
+    glVertexAttribDivisor(7 + c, 1);
+  }
 }
 
 void GlRenderer::Impl::Frame(int w, int h, RenderStats& stats) {
@@ -410,6 +502,8 @@ void GlRenderer::Impl::Collect(const Camera& cam, const Matrix4& viewProj) {
     item.mesh = &meshes.Get(mesh);
     item.model = r->transform().localToWorldMatrix();
     item.depth = glm::dot(b.center() - eye, forward);
+    item.receiveShadows = r->receiveShadows;
+    item.mirrored = glm::determinant(glm::mat3(item.model)) < 0;
     const auto& slots = r->sharedMaterials();
     const size_t count = std::max<size_t>(slots.size(), 1);
     for (size_t i = 0; i < count; ++i) {
@@ -426,10 +520,28 @@ void GlRenderer::Impl::Collect(const Camera& cam, const Matrix4& viewProj) {
   for (const ParticleSystem* ps : ParticleSystem::all())
     if (&ps->gameObject().world() == world) AddParticles(*ps, cam);
 
-  std::sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
+  // Equal items next to each other, nearest first; then the batches front to back, so the
+  // depth test still spares most of the shading.
+  constexpr std::less<const void*> before;
+  std::sort(opaque.begin(), opaque.end(), [&](const DrawItem& a, const DrawItem& b) {
+    if (a.queue != b.queue) return a.queue < b.queue;
+    if (a.material != b.material) return before(a.material, b.material);
+    if (a.mesh != b.mesh) return before(a.mesh, b.mesh);
+    if (a.receiveShadows != b.receiveShadows) return a.receiveShadows;
+    if (a.mirrored != b.mirrored) return a.mirrored;
+    return a.depth < b.depth;
+  });
+  batches.clear();
+  for (uint32_t i = 0; i < opaque.size(); ++i) {
+    if (i > 0 && SameBatch(opaque[i - 1], opaque[i]))
+      ++batches.back().count;
+    else
+      batches.push_back({i, 1, opaque[i].queue, opaque[i].depth});
+  }
+  std::sort(batches.begin(), batches.end(), [](const Batch& a, const Batch& b) {
     if (a.queue != b.queue) return a.queue < b.queue;
     if (a.depth != b.depth) return a.depth < b.depth;
-    return a.material < b.material;
+    return a.first < b.first;
   });
   std::sort(transparent.begin(), transparent.end(), [](const DrawItem& a, const DrawItem& b) {
     if (a.queue != b.queue) return a.queue < b.queue;
@@ -490,29 +602,93 @@ void GlRenderer::Impl::RenderShadows(const Camera& cam, float aspect, const Ligh
   glClear(GL_DEPTH_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
-  glDisable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
   glDisable(GL_BLEND);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(2.0f, 4.0f);
   UseProgram(depth);
+  glUniformMatrix4fv(du.viewProj, 1, GL_FALSE, &lightViewProj[0][0]);
   const Frustum box(lightViewProj);
+  casters.clear();
   for (const MeshRenderer* r : MeshRenderer::all()) {
     if (!r->castShadows || &r->gameObject().world() != &engine.world()) continue;
     const auto& mesh = r->sharedMesh();
     if (!mesh || mesh->indices.empty() || !box.Overlaps(r->bounds())) continue;
     const Material* m = r->sharedMaterial();
     if (m && (m->blendState().transparent || m->shaderKind() == ShaderKind::Skybox)) continue;
-    const GlMesh& gm = meshes.Get(mesh);
-    const Matrix4 mvp = lightViewProj * r->transform().localToWorldMatrix();
-    glUniformMatrix4fv(du.mvp, 1, GL_FALSE, &mvp[0][0]);
-    glBindVertexArray(gm.vao);
-    glDrawElements(GL_TRIANGLES, gm.indexCount, GL_UNSIGNED_INT, nullptr);
+    const Matrix4& model = r->transform().localToWorldMatrix();
+    casters.push_back({&meshes.Get(mesh), model, glm::determinant(glm::mat3(model)) < 0});
+  }
+  // Depth only: one draw per mesh and winding, whatever the materials.
+  std::sort(casters.begin(), casters.end(), [](const ShadowCaster& a, const ShadowCaster& b) {
+    if (a.mesh != b.mesh) return std::less<const GlMesh*>()(a.mesh, b.mesh);
+    return a.mirrored < b.mirrored;
+  });
+  shadowInstances.clear();
+  for (const ShadowCaster& c : casters) shadowInstances.push_back(c.model);
+  if (!casters.empty())
+    UploadInstances(shadowInstanceVbo, shadowInstanceCapacity, shadowInstances.data(),
+                    shadowInstances.size() * sizeof(Matrix4));
+  for (size_t i = 0, end = 0; i < casters.size(); i = end) {
+    const GlMesh& gm = *casters[i].mesh;
+    const bool mirrored = casters[i].mirrored;
+    end = i + 1;
+    while (end < casters.size() && casters[end].mesh == &gm && casters[end].mirrored == mirrored)
+      ++end;
+    const auto count = static_cast<GLsizei>(end - i);
+    // Closed meshes show the light only their front faces (and the light's view keeps the
+    // winding the camera's turns round); open ones shadow from both sides.
+    if (gm.closed) {
+      glEnable(GL_CULL_FACE);
+      glFrontFace(mirrored ? GL_CW : GL_CCW);
+    } else {
+      glDisable(GL_CULL_FACE);
+    }
+    PointInstances(gm, shadowInstanceVbo, i * sizeof(Matrix4), false);
+    glDrawElementsInstanced(GL_TRIANGLES, gm.indexCount, GL_UNSIGNED_INT, nullptr, count);
     ++stats.drawCalls;
-    stats.triangles += gm.indexCount / 3;
+    stats.triangles += gm.indexCount / 3 * count;
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
   glViewport(0, 0, w, h);
+}
+
+void GlRenderer::Impl::SetSurfaceFrameUniforms(SurfaceProgram& p, const Matrix4& viewProj,
+                                               const Vector3& eye, const Light* sun, int fogMode,
+                                               int points, const Vector3* pointPos,
+                                               const Vector3* pointColor, const float* pointRange) {
+  const SurfaceUniforms& u = p.u;
+  const Color& fc = RenderSettings::fogColor;
+  UseProgram(p.program);
+  p.material = nullptr;
+  p.shadow = -1;
+  glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, &viewProj[0][0]);
+  glUniform3f(u.cameraPos, eye.x, eye.y, eye.z);
+  const Color& amb = RenderSettings::ambientLight;
+  glUniform3f(u.ambient, amb.r, amb.g, amb.b);
+  if (sun) {
+    const Vector3 toLight = -glm::normalize(sun->transform().forward());
+    glUniform3f(u.lightDir, toLight.x, toLight.y, toLight.z);
+    glUniform3f(u.lightColor, sun->color.r * sun->intensity, sun->color.g * sun->intensity,
+                sun->color.b * sun->intensity);
+  } else {
+    glUniform3f(u.lightColor, 0, 0, 0);
+    glUniform3f(u.lightDir, 0, 1, 0);
+  }
+  glUniformMatrix4fv(u.lightViewProj, 1, GL_FALSE, &lightViewProj[0][0]);
+  glUniform1f(u.shadowTexel, shadowTexelWorld);
+  glUniform1f(u.shadowStrength, shadowStrength);
+  glUniform1i(u.fogMode, fogMode);
+  glUniform3f(u.fogColor, fc.r, fc.g, fc.b);
+  glUniform3f(u.fogParams, RenderSettings::fogDensity, RenderSettings::fogStartDistance,
+              RenderSettings::fogEndDistance);
+  glUniform1i(u.pointCount, points);
+  if (points) {
+    glUniform3fv(u.pointPos, points, &pointPos[0].x);
+    glUniform3fv(u.pointColor, points, &pointColor[0].x);
+    glUniform1fv(u.pointRange, points, pointRange);
+  }
 }
 
 void GlRenderer::Impl::SetFrameUniforms(const Camera& cam, const Matrix4& viewProj,
@@ -521,29 +697,6 @@ void GlRenderer::Impl::SetFrameUniforms(const Camera& cam, const Matrix4& viewPr
   int fogMode = 0;
   if (RenderSettings::fog) fogMode = static_cast<int>(RenderSettings::fogMode) + 1;
   const Color& fc = RenderSettings::fogColor;
-  const Vector3 fogParams(RenderSettings::fogDensity, RenderSettings::fogStartDistance,
-                          RenderSettings::fogEndDistance);
-
-  UseProgram(surface);
-  glUniformMatrix4fv(su.viewProj, 1, GL_FALSE, &viewProj[0][0]);
-  glUniform3f(su.cameraPos, eye.x, eye.y, eye.z);
-  const Color& amb = RenderSettings::ambientLight;
-  glUniform3f(su.ambient, amb.r, amb.g, amb.b);
-  if (sun) {
-    const Vector3 toLight = -glm::normalize(sun->transform().forward());
-    glUniform3f(su.lightDir, toLight.x, toLight.y, toLight.z);
-    glUniform3f(su.lightColor, sun->color.r * sun->intensity, sun->color.g * sun->intensity,
-                sun->color.b * sun->intensity);
-  } else {
-    glUniform3f(su.lightColor, 0, 0, 0);
-    glUniform3f(su.lightDir, 0, 1, 0);
-  }
-  glUniformMatrix4fv(su.lightViewProj, 1, GL_FALSE, &lightViewProj[0][0]);
-  glUniform1f(su.shadowTexel, shadowTexelWorld);
-  glUniform1f(su.shadowStrength, shadowStrength);
-  glUniform1i(su.fogMode, fogMode);
-  glUniform3f(su.fogColor, fc.r, fc.g, fc.b);
-  glUniform3f(su.fogParams, fogParams.x, fogParams.y, fogParams.z);
 
   Vector3 pos[kMaxPointLights], col[kMaxPointLights];
   float range[kMaxPointLights];
@@ -556,45 +709,55 @@ void GlRenderer::Impl::SetFrameUniforms(const Camera& cam, const Matrix4& viewPr
     range[points] = std::max(l->range, 1e-3f);
     ++points;
   }
-  glUniform1i(su.pointCount, points);
-  if (points) {
-    glUniform3fv(su.pointPos, points, &pos[0].x);
-    glUniform3fv(su.pointColor, points, &col[0].x);
-    glUniform1fv(su.pointRange, points, range);
-  }
+  SetSurfaceFrameUniforms(surface, viewProj, eye, sun, fogMode, points, pos, col, range);
+  SetSurfaceFrameUniforms(cutout, viewProj, eye, sun, fogMode, points, pos, col, range);
 
   UseProgram(color);
   glUniformMatrix4fv(cu.viewProj, 1, GL_FALSE, &viewProj[0][0]);
   glUniform3f(cu.cameraPos, eye.x, eye.y, eye.z);
   glUniform1i(cu.fogMode, fogMode);
   glUniform3f(cu.fogColor, fc.r, fc.g, fc.b);
-  glUniform3f(cu.fogParams, fogParams.x, fogParams.y, fogParams.z);
+  glUniform3f(cu.fogParams, RenderSettings::fogDensity, RenderSettings::fogStartDistance,
+              RenderSettings::fogEndDistance);
 }
 
-void GlRenderer::Impl::DrawMesh(const DrawItem& item, RenderStats& stats) {
-  const Material& m = *item.material;
-  UseProgram(surface);
+void GlRenderer::Impl::ApplyMaterial(SurfaceProgram& p, const Material& m, int shadow) {
+  UseProgram(p.program);
+  if (p.material != &m || p.materialVersion != m.version()) {
+    p.material = &m;
+    p.materialVersion = m.version();
+    const SurfaceUniforms& u = p.u;
+    const Vector4 st = m.mainTextureST();
+    glUniform4f(u.mainST, st.x, st.y, st.z, st.w);
+    const Color c = m.color();
+    glUniform4f(u.color, c.r, c.g, c.b, c.a);
+    glUniform1i(u.lit, m.shaderKind() == ShaderKind::Unlit ? 0 : 1);
+    const float gloss = m.GetFloat("_Glossiness");
+    glUniform1f(u.gloss, gloss);
+    glUniform1f(u.shininess, std::exp2(10 * gloss + 1));
+    glUniform1i(u.textured, m.mainTexture().empty() ? 0 : 1);
+    glUniform1i(u.premultiply, m.blendState().premultiply ? 1 : 0);
+    glUniform1f(u.cutoff, m.GetFloat("_Cutoff"));
+  }
+  if (p.shadow != shadow) {
+    p.shadow = shadow;
+    glUniform1i(p.u.shadow, shadow);
+  }
+}
+
+void GlRenderer::Impl::DrawBatch(const DrawItem& head, uint32_t count, RenderStats& stats) {
+  const Material& m = *head.material;
+  SurfaceProgram& p = m.IsKeywordEnabled("_ALPHATEST_ON") ? cutout : surface;
+  ApplyMaterial(p, m, shadowsOn && head.receiveShadows ? shadowMode : 0);
   ApplyBlend(m.blendState());
-  glUniformMatrix4fv(su.model, 1, GL_FALSE, &item.model[0][0]);
-  const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
-  glUniformMatrix3fv(su.normalMatrix, 1, GL_FALSE, &normalMatrix[0][0]);
-  // A mirroring scale turns the winding round.
-  glFrontFace(glm::determinant(glm::mat3(item.model)) < 0 ? GL_CCW : GL_CW);
-  const Vector4 st = m.mainTextureST();
-  glUniform4f(su.mainST, st.x, st.y, st.z, st.w);
-  const Color c = m.color();
-  glUniform4f(su.color, c.r, c.g, c.b, c.a);
-  glUniform1i(su.lit, m.shaderKind() == ShaderKind::Unlit ? 0 : 1);
-  glUniform1f(su.gloss, m.GetFloat("_Glossiness"));
-  glUniform1i(su.premultiply, m.blendState().premultiply ? 1 : 0);
-  glUniform1f(su.cutoff, m.IsKeywordEnabled("_ALPHATEST_ON") ? m.GetFloat("_Cutoff") : -1.0f);
-  glUniform1i(su.shadow, shadowsOn && item.renderer->receiveShadows ? shadowMode : 0);
+  glFrontFace(head.mirrored ? GL_CCW : GL_CW);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, textures.Get(m.mainTexture()).id);
-  glBindVertexArray(item.mesh->vao);
-  glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+  PointInstances(*head.mesh, instanceVbo, head.instance * sizeof(Instance), true);
+  glDrawElementsInstanced(GL_TRIANGLES, head.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
+                          static_cast<GLsizei>(count));
   ++stats.drawCalls;
-  stats.triangles += item.mesh->indexCount / 3;
+  stats.triangles += head.mesh->indexCount / 3 * static_cast<int>(count);
 }
 
 void GlRenderer::Impl::DrawSky(const Material& skyMaterial, const Matrix4& viewProj,
@@ -659,15 +822,32 @@ void GlRenderer::Impl::RenderCamera(const Camera& cam, int w, int h, GLint targe
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
 
+  // Every mesh's instance record, the opaque ones in their sorted order, in one upload.
+  instances.clear();
+  const auto record = [this](DrawItem& item) {
+    item.instance = static_cast<uint32_t>(instances.size());
+    instances.push_back({item.model, glm::transpose(glm::inverse(glm::mat3(item.model)))});
+  };
+  for (DrawItem& item : opaque) record(item);
+  for (DrawItem& item : transparent)
+    if (item.mesh) record(item);
+  if (!instances.empty())
+    UploadInstances(instanceVbo, instanceCapacity, instances.data(),
+                    instances.size() * sizeof(Instance));
+
   SetFrameUniforms(cam, viewProj, sun);
-  for (const DrawItem& item : opaque) DrawMesh(item, stats);
+  for (const Batch& b : batches) DrawBatch(opaque[b.first], b.count, stats);
   if (drawSky) DrawSky(*skyMaterial, viewProj, eye, stats);
 
   if (!worldVertices.empty()) Stream(worldVertices);
-  for (const DrawItem& item : transparent) {
+  for (size_t i = 0, end = 0; i < transparent.size(); i = end) {
+    const DrawItem& item = transparent[i];
+    end = i + 1;
     if (item.mesh) {
+      // Back to front still: only neighbours in that order share a draw.
+      while (end < transparent.size() && SameBatch(item, transparent[end])) ++end;
       glEnable(GL_CULL_FACE);
-      DrawMesh(item, stats);
+      DrawBatch(item, static_cast<uint32_t>(end - i), stats);
       continue;
     }
     UseProgram(color);

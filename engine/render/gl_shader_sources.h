@@ -5,21 +5,22 @@ namespace engine::shaders {
 
 // Lit and unlit surfaces: Lambert diffuse and Blinn highlights from the directional light, up to
 // four point lights, ambient, one PCF-filtered shadow map and fog.
+// The model and normal matrices come per instance, so one draw covers every renderer of a group.
 inline constexpr const char* kSurfaceVertex = R"(#version 330 core
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec2 a_uv;
-uniform mat4 u_model;
+layout(location = 3) in mat4 a_model;
+layout(location = 7) in mat3 a_normalMatrix;
 uniform mat4 u_viewProj;
-uniform mat3 u_normalMatrix;
 uniform vec4 u_mainST;
 out vec3 v_world;
 out vec3 v_normal;
 out vec2 v_uv;
 void main() {
-  vec4 world = u_model * vec4(a_position, 1.0);
+  vec4 world = a_model * vec4(a_position, 1.0);
   v_world = world.xyz;
-  v_normal = u_normalMatrix * a_normal;
+  v_normal = a_normalMatrix * a_normal;
   v_uv = a_uv * u_mainST.xy + u_mainST.zw;
   gl_Position = u_viewProj * world;
 }
@@ -44,6 +45,7 @@ in vec3 v_world;
 in vec3 v_normal;
 in vec2 v_uv;
 uniform sampler2D u_texture;
+uniform int u_textured;  // 0: plain colour, no texture to sample
 uniform sampler2DShadow u_shadowMap;
 uniform vec4 u_color;
 uniform int u_lit;
@@ -51,6 +53,7 @@ uniform vec3 u_lightDir;  // towards the light
 uniform vec3 u_lightColor;
 uniform vec3 u_ambient;
 uniform float u_gloss;
+uniform float u_shininess;  // the highlight's exponent, from the gloss
 uniform int u_shadow;  // 0 none, 1 hard, 2 soft
 uniform float u_shadowStrength;
 uniform mat4 u_lightViewProj;
@@ -60,7 +63,9 @@ uniform vec3 u_pointPos[4];
 uniform vec3 u_pointColor[4];
 uniform float u_pointRange[4];
 uniform int u_premultiply;
-uniform float u_cutoff;  // negative: no alpha test
+#ifdef ALPHA_TEST
+uniform float u_cutoff;
+#endif
 out vec4 o_color;
 
 float Shadow(vec3 n) {
@@ -73,17 +78,24 @@ float Shadow(vec3 n) {
   if (u_shadow == 1) {
     lit = texture(u_shadowMap, c);
   } else {
-    vec2 texel = vec2(1.0) / vec2(textureSize(u_shadowMap, 0));
-    for (int x = -1; x <= 1; ++x)
-      for (int y = -1; y <= 1; ++y) lit += texture(u_shadowMap, c + vec3(vec2(x, y) * texel, 0.0));
-    lit /= 9.0;
+    // Four bilinear compares half a texel out soften the edge about as much as nine did.
+    vec2 texel = 0.5 / vec2(textureSize(u_shadowMap, 0));
+    lit = texture(u_shadowMap, c + vec3(-texel.x, -texel.y, 0.0)) +
+          texture(u_shadowMap, c + vec3(texel.x, -texel.y, 0.0)) +
+          texture(u_shadowMap, c + vec3(-texel.x, texel.y, 0.0)) +
+          texture(u_shadowMap, c + vec3(texel.x, texel.y, 0.0));
+    lit *= 0.25;
   }
   return mix(1.0, lit, u_shadowStrength);
 }
 
 void main() {
-  vec4 albedo = texture(u_texture, v_uv) * u_color;
-  if (u_cutoff >= 0.0 && albedo.a < u_cutoff) discard;
+  vec4 albedo = u_color;
+  if (u_textured != 0) albedo *= texture(u_texture, v_uv);
+#ifdef ALPHA_TEST
+  // Only this variant may discard: a shader that can discard loses the early depth test.
+  if (albedo.a < u_cutoff) discard;
+#endif
   vec3 rgb = albedo.rgb;
   if (u_lit != 0) {
     vec3 n = normalize(v_normal);
@@ -92,7 +104,7 @@ void main() {
     float ndl = max(dot(n, u_lightDir), 0.0);
     float shadow = ndl > 0.0 ? Shadow(n) : 1.0;
     vec3 h = normalize(u_lightDir + toEye);
-    float shine = ndl > 0.0 ? pow(max(dot(n, h), 0.0), exp2(10.0 * u_gloss + 1.0)) * u_gloss * 0.4 : 0.0;
+    float shine = ndl > 0.0 ? pow(max(dot(n, h), 0.0), u_shininess) * u_gloss * 0.4 : 0.0;
     vec3 diffuse = u_ambient + u_lightColor * ndl * shadow;
     vec3 highlight = u_lightColor * shine * shadow;
     for (int i = 0; i < u_pointCount; ++i) {
@@ -112,26 +124,30 @@ void main() {
 // Depth only, for the shadow map.
 inline constexpr const char* kDepthVertex = R"(#version 330 core
 layout(location = 0) in vec3 a_position;
-uniform mat4 u_mvp;
-void main() { gl_Position = u_mvp * vec4(a_position, 1.0); }
+layout(location = 3) in mat4 a_model;
+uniform mat4 u_viewProj;
+void main() { gl_Position = u_viewProj * (a_model * vec4(a_position, 1.0)); }
 )";
 inline constexpr const char* kDepthFragment = R"(#version 330 core
 void main() {}
 )";
 
 // The sky behind everything: a gradient over the view direction's height, or a panorama.
+// The far plane maps to the world affinely, so its points can be found per vertex and
+// interpolated; only the normalising is left per pixel.
 inline constexpr const char* kSkyVertex = R"(#version 330 core
-out vec2 v_ndc;
+uniform mat4 u_inverseViewProj;
+uniform vec3 u_cameraPos;
+out vec3 v_dir;
 void main() {
   vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
-  v_ndc = p;
+  vec4 far = u_inverseViewProj * vec4(p, 1.0, 1.0);
+  v_dir = far.xyz / far.w - u_cameraPos;
   gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 inline constexpr const char* kSkyFragment = R"(#version 330 core
-in vec2 v_ndc;
-uniform mat4 u_inverseViewProj;
-uniform vec3 u_cameraPos;
+in vec3 v_dir;
 uniform vec3 u_top;
 uniform vec3 u_horizon;
 uniform vec3 u_bottom;
@@ -141,8 +157,7 @@ uniform sampler2D u_texture;
 uniform vec4 u_tint;
 out vec4 o_color;
 void main() {
-  vec4 far = u_inverseViewProj * vec4(v_ndc, 1.0, 1.0);
-  vec3 dir = normalize(far.xyz / far.w - u_cameraPos);
+  vec3 dir = normalize(v_dir);
   vec3 c;
   if (u_panorama != 0) {
     vec2 uv = vec2(atan(dir.x, dir.z) / 6.2831853 + 0.5, asin(clamp(dir.y, -1.0, 1.0)) / 3.1415927 + 0.5);

@@ -3,7 +3,7 @@
 namespace engine {
 
 struct RenderStats {
-  int drawCalls = 0;
+  int drawCalls = 0;  // an instanced draw of a whole batch counts once
   int triangles = 0;
   double cpuMs = 0;  // CPU time of the last Render hook
 };

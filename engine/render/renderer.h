@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/content/reflector.h"
-#include "engine/core/component.h"
 #include "engine/core/bounds.h"
+#include "engine/core/component.h"
 #include "engine/render/material.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #pragma once
 // The world box around a local box carried through a transform (its eight corners, moved).
-#include "engine/core/math.h"
 #include "engine/core/bounds.h"
+#include "engine/core/math.h"
 
 namespace engine {
 

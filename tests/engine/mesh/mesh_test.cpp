@@ -25,24 +25,25 @@ double SignedVolume(const Mesh& m) {
 
 struct PrimitiveCase {
   const char* name;
-  double volume;  // analytic; faceted primitives come out a little smaller
+  double volume;     // analytic; faceted primitives come out a little smaller
+  double tolerance;  // relative
   Vector3 min, max;
 };
 
 TEST(PrimitivesTest, ClosedOutwardFacingAndSizedAsDocumented) {
   const double pi = 3.14159265358979;
   const PrimitiveCase cases[] = {
-      {"Box", 1.0, {-0.5, -0.5, -0.5}, {0.5, 0.5, 0.5}},
-      {"Sphere", pi / 6, {-0.5, -0.5, -0.5}, {0.5, 0.5, 0.5}},
-      {"Capsule", pi * 0.25 + pi / 6, {-0.5, -1, -0.5}, {0.5, 1, 0.5}},
-      {"Cylinder", pi * 0.5, {-0.5, -1, -0.5}, {0.5, 1, 0.5}},
-      {"Ramp", 0.5, {-0.5, -0.5, -0.5}, {0.5, 0.5, 0.5}},
+      {"Box", 1.0, 1e-6, {-0.5, -0.5, -0.5}, {0.5, 0.5, 0.5}},
+      {"Sphere", pi / 6, 0.06, {-0.5, -0.5, -0.5}, {0.5, 0.5, 0.5}},
+      {"Capsule", pi * 0.25 + pi / 6, 0.03, {-0.5, -1, -0.5}, {0.5, 1, 0.5}},
+      {"Cylinder", pi * 0.5, 0.03, {-0.5, -1, -0.5}, {0.5, 1, 0.5}},
+      {"Ramp", 0.5, 1e-6, {-0.5, -0.5, -0.5}, {0.5, 0.5, 0.5}},
   };
   Engine engine;
   for (const PrimitiveCase& c : cases) {
     SCOPED_TRACE(c.name);
     auto mesh = MeshLibrary::Get().Load(std::string("Primitives/") + c.name);
-    EXPECT_NEAR(SignedVolume(*mesh), c.volume, c.volume * 0.03);
+    EXPECT_NEAR(SignedVolume(*mesh), c.volume, c.volume * c.tolerance);
     for (int k = 0; k < 3; ++k) {
       EXPECT_NEAR(mesh->boundsMin[k], c.min[k], 1e-4);
       EXPECT_NEAR(mesh->boundsMax[k], c.max[k], 1e-4);

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
 #include "engine/content/content.h"
+#include "engine/core/application.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
@@ -182,6 +184,186 @@ TEST_F(GlRendererTest, SteadyFramesAllocateNothingAndMissingTexturesLogOnce) {
   EXPECT_EQ(parkour::testing::AllocationCount(), before);
   EXPECT_EQ(Log::Get().Count("cannot read the texture"), 1u);
   EXPECT_FALSE(Log::Get().Contains("GL error"));
+}
+
+// A lit scene with shadows and no sky or UI, so every draw is a mesh batch or a caster batch.
+struct BatchScene {
+  std::vector<MeshRenderer*> renderers;
+  void Add(const char* mesh, const Vector3& at, const Vector3& euler, const Vector3& scale,
+           Material* m) {
+    auto* r = GameObject::Create("Piece")->AddComponent<MeshRenderer>();
+    r->SetMesh(mesh);
+    r->SetSharedMaterial(m);
+    r->transform().SetPosition(at);
+    r->transform().SetEulerAngles(euler);
+    r->transform().SetLocalScale(scale);
+    renderers.push_back(r);
+  }
+};
+
+void AddCameraAndSun() {
+  GameObject* camObject = GameObject::Create("Main Camera");
+  camObject->SetTag("MainCamera");
+  camObject->transform().SetPosition({0, 2, -7});
+  camObject->transform().SetEulerAngles({15, 0, 0});
+  camObject->AddComponent<Camera>()->clearFlags = CameraClearFlags::SolidColor;
+  GameObject* sun = GameObject::Create("Sun");
+  sun->transform().SetEulerAngles({50, -30, 0});
+  sun->AddComponent<Light>()->shadows = LightShadows::Soft;
+}
+
+// The same frame drawn twice: first as the scene is, then with every renderer on its own copy of
+// its material, which no other renderer shares and so draws alone.
+struct BatchedAndAlone {
+  std::vector<uint8_t> batched, alone;
+  RenderStats batchedStats, aloneStats;
+};
+BatchedAndAlone RenderBothWays(GlRenderer& renderer, BatchScene& scene) {
+  BatchedAndAlone out;
+  renderer.SetViewport(kW, kH);
+  renderer.SetUiSource([](Engine&, glm::vec2, ui::DrawList&) {});
+  renderer.Render();
+  out.batched = renderer.ReadPixels();
+  out.batchedStats = renderer.stats();
+  for (MeshRenderer* r : scene.renderers) r->material();
+  renderer.Render();
+  out.alone = renderer.ReadPixels();
+  out.aloneStats = renderer.stats();
+  return out;
+}
+
+TEST_F(GlRendererTest, RenderersSharingMeshAndMaterialDrawAsOneWithTheSameLook) {
+  AddCameraAndSun();
+  Material stone("Standard");
+  stone.SetColor({0.8f, 0.7f, 0.6f, 1});
+  BatchScene scene;
+  scene.Add("Primitives/Box", {0, -1, 2}, {0, 0, 0}, {12, 0.2f, 12}, &stone);  // the ground
+  scene.Add("Primitives/Box", {-1.5f, 0, 0}, {0, 30, 10}, {1, 1.5f, 0.7f}, &stone);
+  scene.Add("Primitives/Box", {0, 0, 2}, {0, -20, 0}, {1, 0.5f, 2}, &stone);
+  // Mirrored: its faces wind the other way, so it needs a draw of its own.
+  scene.Add("Primitives/Box", {1.8f, 0, 0}, {0, 15, 0}, {-1, 1, 1}, &stone);
+  const BatchedAndAlone frames = RenderBothWays(engine->Get<GlRenderer>(), scene);
+
+  // Shadow casters batch by mesh and winding alone, whatever the materials.
+  EXPECT_EQ(frames.batchedStats.drawCalls, 2 + 2);
+  EXPECT_EQ(frames.aloneStats.drawCalls, 4 + 2);
+  EXPECT_EQ(frames.batchedStats.triangles, frames.aloneStats.triangles);
+  EXPECT_EQ(frames.batchedStats.triangles, 4 * 12 * 2);
+  ASSERT_EQ(frames.batched.size(), frames.alone.size());
+  EXPECT_TRUE(frames.batched == frames.alone) << "instancing changed the picture";
+  // Lit faces and shadows on the ground: a flat colour would match itself trivially.
+  int darkest = 255, brightest = 0;
+  for (int y = kH / 2; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) {
+      darkest = std::min(darkest, At(frames.batched, x, y).r);
+      brightest = std::max(brightest, At(frames.batched, x, y).r);
+    }
+  EXPECT_GT(brightest - darkest, 60) << "no shading or shadow on the ground";
+  EXPECT_FALSE(Log::Get().Contains("GL error"));
+}
+
+TEST_F(GlRendererTest, TransparentRunsShareADrawOnlyWhereTheyFollowEachOther) {
+  AddCameraAndSun();
+  Material glass("Transparent"), tinted("Transparent");
+  glass.SetColor({0.2f, 0.4f, 1, 0.5f});
+  tinted.SetColor({1, 0.3f, 0.1f, 0.5f});
+  // Overlapping panes, far to near: glass, glass, tinted, glass. Blending shows their order.
+  BatchScene scene;
+  const Material* order[] = {&glass, &glass, &tinted, &glass};
+  for (int i = 0; i < 4; ++i)
+    scene.Add("Primitives/Box", {0.3f * static_cast<float>(i), 0.5f, 3.0f - static_cast<float>(i)},
+              {0, 0, 0}, {2, 2, 0.1f}, const_cast<Material*>(order[i]));
+  const BatchedAndAlone frames = RenderBothWays(engine->Get<GlRenderer>(), scene);
+
+  // Transparent objects cast no shadows here, so all draws are theirs: the two far panes as one.
+  EXPECT_EQ(frames.batchedStats.drawCalls, 3);
+  EXPECT_EQ(frames.aloneStats.drawCalls, 4);
+  EXPECT_TRUE(frames.batched == frames.alone) << "batching reordered the blend";
+  const Pixel front = At(frames.batched, 64, 40);
+  EXPECT_GT(front.b, front.g) << "nearest pane is blue glass " << Show(front);
+}
+
+TEST_F(GlRendererTest, AlphaTestedMaterialsDropFragmentsBelowTheirCutoff) {
+  GameObject* camObject = GameObject::Create("Main Camera");
+  camObject->SetTag("MainCamera");
+  camObject->transform().SetPosition({0, 0, -5});
+  auto* cam = camObject->AddComponent<Camera>();
+  cam->clearFlags = CameraClearFlags::SolidColor;
+  cam->backgroundColor = {0, 0, 1, 1};
+  Material cut("Unlit");
+  cut.EnableKeyword("_ALPHATEST_ON");
+  cut.SetFloat("_Cutoff", 0.5f);
+  auto* box = GameObject::Create("Box")->AddComponent<MeshRenderer>();
+  box->SetMesh("Primitives/Box");
+  box->SetSharedMaterial(&cut);
+  GlRenderer& renderer = engine->Get<GlRenderer>();
+  renderer.SetViewport(kW, kH);
+  renderer.SetUiSource([](Engine&, glm::vec2, ui::DrawList&) {});
+
+  const struct {
+    float alpha;
+    bool drawn;
+  } cases[] = {{0.8f, true}, {0.3f, false}, {0.6f, true}};
+  for (const auto& c : cases) {
+    cut.SetColor({1, 0, 0, c.alpha});
+    renderer.Render();
+    const Pixel centre = At(renderer.ReadPixels(), 64, 48);
+    EXPECT_EQ(centre.r > 200 && centre.b < 50, c.drawn) << "alpha " << c.alpha << Show(centre);
+  }
+}
+
+TEST_F(GlRendererTest, OpenAndClosedMeshesCastShadowsWhicheverWayTheyFace) {
+  const int savedW = Application::screenWidth, savedH = Application::screenHeight;
+  Application::screenWidth = kW;
+  Application::screenHeight = kH;
+  GameObject* camObject = GameObject::Create("Main Camera");
+  camObject->SetTag("MainCamera");
+  camObject->transform().SetPosition({0, 2, -4});
+  camObject->transform().SetEulerAngles({30, 0, 0});
+  auto* cam = camObject->AddComponent<Camera>();
+  cam->clearFlags = CameraClearFlags::SolidColor;
+  GameObject* sun = GameObject::Create("Sun");
+  sun->transform().SetEulerAngles({90, 0, 0});  // straight down
+  sun->AddComponent<Light>()->shadows = LightShadows::Hard;
+  Material ground("Standard");
+  auto* floor = GameObject::Create("Ground")->AddComponent<MeshRenderer>();
+  floor->SetMesh("Primitives/Box");
+  floor->SetSharedMaterial(&ground);
+  floor->transform().SetPosition({0, -0.5f, 0});
+  floor->transform().SetLocalScale({20, 1, 20});
+  // Above the view, so only its shadow shows.
+  auto* caster = GameObject::Create("Caster")->AddComponent<MeshRenderer>();
+  caster->SetSharedMaterial(&ground);
+  caster->transform().SetPosition({0, 3, 0});
+  GlRenderer& renderer = engine->Get<GlRenderer>();
+  renderer.SetViewport(kW, kH);
+  renderer.SetUiSource([](Engine&, glm::vec2, ui::DrawList&) {});
+
+  const auto pixelOf = [&](const Vector3& world) {
+    const Vector3 v = cam->WorldToViewportPoint(world);
+    return At(renderer.ReadPixels(), static_cast<int>(v.x * kW), static_cast<int>((1 - v.y) * kH));
+  };
+  const struct {
+    const char* mesh;
+    Vector3 euler, scale;
+    const char* what;
+  } cases[] = {
+      {"Primitives/Quad", {90, 0, 0}, {2, 2, 1}, "quad facing the light"},
+      {"Primitives/Quad", {-90, 0, 0}, {2, 2, 1}, "quad facing away"},
+      {"Primitives/Box", {0, 0, 0}, {2, 0.2f, 2}, "box"},
+      {"Primitives/Box", {0, 0, 0}, {-2, 0.2f, 2}, "mirrored box"},
+  };
+  for (const auto& c : cases) {
+    caster->SetMesh(c.mesh);
+    caster->transform().SetEulerAngles(c.euler);
+    caster->transform().SetLocalScale(c.scale);
+    renderer.Render();
+    const Pixel under = pixelOf({0, 0, 0}), aside = pixelOf({2.5f, 0, 0});
+    EXPECT_LT(under.r + 60, aside.r)
+        << c.what << ": under " << Show(under) << ", beside " << Show(aside);
+  }
+  Application::screenWidth = savedW;
+  Application::screenHeight = savedH;
 }
 
 }  // namespace
