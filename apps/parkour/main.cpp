@@ -13,7 +13,6 @@
 
 #include "apps/parkour/application_data.h"
 #include "apps/parkour/register_types.h"
-#include "engine/audio/audio_system.h"
 #include "engine/content/content.h"
 #include "engine/core/application.h"
 #include "engine/core/engine.h"
@@ -86,8 +85,6 @@ int Run(const Options& o, const char* argv0) {
     Log::Warning("--screenshot needs a window: no screenshot written");
 
   Engine engine(EngineConfig{.seed = o.seed});
-  // Made before any scene, so no object creates it in the middle of a frame.
-  engine.Get<Audio>();
   // Fog, sky and ambient light follow each scene, headless too (game code reads them).
   engine.Get<SceneRenderSettings>();
   parkour::RegisterTypes();

@@ -43,9 +43,7 @@ Content::Importer Content::FindImporter(std::string_view path) {
 }
 
 DataAsset* Content::Import(Importer importer, const std::string& path) {
-  std::string file = root_;
-  if (!file.empty() && file.back() != '/') file += '/';
-  file += path;
+  const std::string file = FileOf(path);
   AssetEntry& entry = assets_[path];
   try {
     std::unique_ptr<DataAsset> asset = importer(file, path);
@@ -63,13 +61,14 @@ DataAsset* Content::Import(Importer importer, const std::string& path) {
   return entry.asset.get();
 }
 
-std::string Content::FilePath(std::string_view path) const {
+std::string Content::FileOf(std::string_view path) const {
   std::string file = root_;
   if (!file.empty() && file.back() != '/') file += '/';
   file += path;
-  file += ".json";
   return file;
 }
+
+std::string Content::FilePath(std::string_view path) const { return FileOf(path) + ".json"; }
 
 nlohmann::json Content::ReadJson(const std::string& file) const {
   std::error_code ec;

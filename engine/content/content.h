@@ -54,7 +54,9 @@ class Content : public System {
   // Set before loading: what is already cached stays.
   void SetRoot(std::string dir) { root_ = std::move(dir); }
   const std::string& root() const { return root_; }
-  std::string FilePath(std::string_view path) const;
+  std::string FilePath(std::string_view path) const;  // <root>/<path>.json
+  // <root>/<path> as it stands: files that are not JSON (meshes, pictures, sounds).
+  std::string FileOf(std::string_view path) const;
 
   // The shared instance at `path`, loaded on first use.
   template <class T>

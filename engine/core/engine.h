@@ -9,7 +9,6 @@
 //   4. timed tasks resume, System::AfterTasks (tweens)
 //   5. LateUpdate, System::Render
 //   6. System::EndFrame, one-frame input flags cleared, deferred destroys, scene-load progress
-#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <typeindex>

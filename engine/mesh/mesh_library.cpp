@@ -35,9 +35,7 @@ std::shared_ptr<const Mesh> MeshLibrary::Load(std::string_view path) {
       throw ContentError(std::string(path), "",
                          "unknown primitive (Box, Sphere, Capsule, Cylinder, Plane, Quad, Ramp)");
   } else {
-    std::string file = engine_.Get<Content>().root();
-    if (!file.empty() && file.back() != '/') file += '/';
-    file += path;
+    const std::string file = engine_.Get<Content>().FileOf(path);
     if (!path.ends_with(".obj")) throw ContentError(file, "", "meshes are Wavefront .obj files");
     std::ifstream in(file, std::ios::binary);
     if (!in) throw ContentError(file, "", "cannot read the mesh file");

@@ -393,7 +393,7 @@ void GlRenderer::Impl::PointInstances(const GlMesh& mesh, GLuint buffer, size_t 
 void GlRenderer::Impl::Frame(int w, int h, RenderStats& stats) {
   ++frames;
   currentProgram = 0;
-  if (Content* content = engine.Find<Content>()) textures.SetRoot(content->root());
+  textures.SetContent(engine.Find<Content>());
   GLint target = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
   glViewport(0, 0, w, h);

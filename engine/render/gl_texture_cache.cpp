@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/content/content.h"
 #include "engine/core/log.h"
 #include "engine/render/image_io.h"
 
@@ -57,9 +58,7 @@ GlTexture GlTextureCache::Upload(int w, int h, const uint8_t* rgbaTopFirst, bool
 const GlTexture& GlTextureCache::Get(std::string_view path) {
   if (path.empty()) return white_;
   if (auto it = cache_.find(path); it != cache_.end()) return it->second;
-  std::string file = root_;
-  if (!file.empty() && file.back() != '/') file += '/';
-  file += path;
+  const std::string file = content_ ? content_->FileOf(path) : std::string(path);
   Image image;
   GlTexture t = white_;
   if (LoadImage(file, image))

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Content;
+
 struct GlTexture {
   GLuint id = 0;
   int width = 1, height = 1;
@@ -21,9 +23,8 @@ class GlTextureCache {
   GlTextureCache(const GlTextureCache&) = delete;
   GlTextureCache& operator=(const GlTextureCache&) = delete;
 
-  void SetRoot(const std::string& root) {
-    if (root != root_) root_ = root;  // checked every frame: no copy unless it changed
-  }
+  // Where texture paths are read from; without content they name files as they stand.
+  void SetContent(const Content* content) { content_ = content; }
   // "Textures/a.png" under the content root; an empty path is white.
   const GlTexture& Get(std::string_view path);
   const GlTexture& white() const { return white_; }
@@ -34,7 +35,7 @@ class GlTextureCache {
   static GlTexture Upload(int w, int h, const uint8_t* rgbaTopFirst, bool mipmaps);
 
  private:
-  std::string root_;
+  const Content* content_ = nullptr;
   std::map<std::string, GlTexture, std::less<>> cache_;
   GlTexture white_, dot_;
 };

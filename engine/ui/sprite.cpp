@@ -34,11 +34,8 @@ void Sprite::FillFromTextureSize() {
 
 void Sprite::OnLoaded() {
   if ((textureSize.x <= 0 || textureSize.y <= 0) && !texture.empty() && Engine::HasCurrent())
-    if (Content* content = Engine::Current().Find<Content>()) {
-      std::string file = content->root();
-      if (!file.empty() && file.back() != '/') file += '/';
-      ReadPngSize(file + texture, textureSize);
-    }
+    if (Content* content = Engine::Current().Find<Content>())
+      ReadPngSize(content->FileOf(texture), textureSize);
   FillFromTextureSize();
 }
 
