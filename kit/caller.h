@@ -1,6 +1,8 @@
 #pragma once
 // Timed callers: `Call()` lets an action through at most once per interval of game time. A new
 // caller is due at once (nextTime starts at 0).
+#include "engine/content/reflector.h"
+
 namespace KeltoExtension {
 
 class Caller {
@@ -30,6 +32,10 @@ class DelayCaller : public Caller {
 
   float timeDelay = 0;
   bool fixedTime = false;
+
+  static void Reflect(engine::Reflector<DelayCaller>& r) {
+    r.Field("timeDelay", &DelayCaller::timeDelay).Field("fixedTime", &DelayCaller::fixedTime);
+  }
 };
 
 class RandomDelayCaller : public Caller {

@@ -21,7 +21,10 @@
 #include "engine/physics/physics.h"
 #include "engine/render/render_settings.h"
 #include "engine/store/store.h"
+#include "game/flow/content_check.h"
 #include "kit/game_extensions.h"
+#include "services/analytics/analytics_service.h"
+#include "services/analytics/file_analytics_service.h"
 
 namespace {
 
@@ -35,6 +38,8 @@ struct Options {
   uint64_t seed = 1;
   bool stats = false;
   std::string screenshot;
+  std::string analyticsOut;
+  bool checkContent = false;
   int width = 1280, height = 720;  // of the window; portrait when taller than wide
 };
 
@@ -59,12 +64,38 @@ std::string FindContent(const std::string& flag, const char* argv0) {
   return "content";
 }
 
+// Loads every data list and world scene and reports what is wrong with them.
+int CheckContent(const Options& o, const char* argv0) {
+  using namespace engine;
+  std::unique_ptr<Store> store = MakeMemoryStore();
+  Prefs::SetStore(store.get());
+  Engine engine(EngineConfig{.seed = o.seed});
+  engine.Get<SceneRenderSettings>();
+  parkour::RegisterTypes();
+  Content& content = engine.Get<Content>();
+  content.SetRoot(FindContent(o.content, argv0));
+  const ContentReport report = CheckGameContent();
+  for (const std::string& line : report.worlds) std::printf("%s\n", line.c_str());
+  for (const std::string& line : report.errors) std::fprintf(stderr, "error: %s\n", line.c_str());
+  Prefs::SetStore(nullptr);
+  if (!report.ok()) {
+    std::fprintf(stderr, "%zu content errors in %s\n", report.errors.size(),
+                 content.root().c_str());
+    return 1;
+  }
+  std::printf("content ok: %s\n", content.root().c_str());
+  return 0;
+}
+
 int Run(const Options& o, const char* argv0) {
   using namespace engine;
   if (!o.log.empty() && !Log::Get().SetFile(o.log)) {
     std::fprintf(stderr, "error: cannot write the log file %s\n", o.log.c_str());
     return 2;
   }
+  if (!o.analyticsOut.empty())
+    API::LogEvent::AnalyticsService::Install(
+        std::make_unique<API::LogEvent::FileAnalyticsService>(o.analyticsOut));
   const std::string savePath = o.save.empty() ? DefaultSavePath() : o.save;
   std::unique_ptr<Store> store = OpenSqliteStore(savePath);
   Prefs::SetStore(store.get());
@@ -121,6 +152,7 @@ int Run(const Options& o, const char* argv0) {
                         engine.clocks().frameCount, engine.clocks().time));
   if (o.stats) std::printf("%s\n", stats.Line().c_str());
   Prefs::SetStore(nullptr);
+  API::LogEvent::AnalyticsService::Uninstall();
   return code;
 }
 
@@ -141,6 +173,10 @@ int main(int argc, char** argv) {
   cli.add_option("--seed", o.seed, "seed of the random source");
   cli.add_flag("--stats", o.stats, "print frame-time figures at exit");
   cli.add_option("--screenshot", o.screenshot, "write the last frame to this PNG (window only)");
+  cli.add_option("--analytics-out", o.analyticsOut,
+                 "write every analytics event sent as one JSON line to this file");
+  cli.add_flag("--check-content", o.checkContent,
+               "check the data lists and world scenes, print one line per world, and exit");
   std::string size;
   cli.add_option("--window", size, "window size WIDTHxHEIGHT (default 1280x720; 720x1280 portrait)")
       ->check([](const std::string& v) {
@@ -153,7 +189,7 @@ int main(int argc, char** argv) {
   CLI11_PARSE(cli, argc, argv);
   if (!size.empty()) std::sscanf(size.c_str(), "%dx%d", &o.width, &o.height);
   try {
-    return Run(o, argv[0]);
+    return o.checkContent ? CheckContent(o, argv[0]) : Run(o, argv[0]);
   } catch (const std::exception& e) {
     // Bad content, an unusable save, or anything else nothing below could absorb: one line, a
     // non-zero code, never an abort.

@@ -1,12 +1,17 @@
 #include "apps/parkour/register_types.h"
 
 #include "apps/parkour/application_data.h"
+#include "audio/audio_manager_types.h"
+#include "engine/anim/animator.h"
 #include "engine/audio/audio_types.h"
 #include "engine/content/type_registry.h"
 #include "engine/physics/physics_types.h"
 #include "engine/render/render_types.h"
 #include "engine/ui/ui_types.h"
+#include "game/game_types.h"
+#include "gui/gui_types.h"
 #include "kit/kit_types.h"
+#include "services/service_types.h"
 
 namespace parkour {
 
@@ -15,7 +20,12 @@ void RegisterTypes() {
   engine::RegisterRenderTypes();
   engine::ui::RegisterUiTypes();
   engine::RegisterAudioTypes();
+  engine::TypeRegistry::RegisterComponent<engine::Animator>("Animator");
   KeltoExtension::RegisterKitTypes();
+  KeltoExtension::GUI::RegisterGuiTypes();
+  KeltoExtension::RegisterAudioManagerTypes();
+  API::RegisterServiceTypes();
+  RegisterGameTypes();
   engine::TypeRegistry::RegisterStruct<ApplicationSetting>("ApplicationSetting");
   engine::TypeRegistry::RegisterData<ApplicationData>("ApplicationData");
 }

@@ -10,6 +10,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <exception>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -104,12 +105,17 @@ inline WaitAwaiter Wait(float seconds) { return {WaitKind::GameTime, seconds}; }
 // Real time (runs while paused).
 inline WaitAwaiter WaitRealtime(float seconds) { return {WaitKind::RealTime, seconds}; }
 inline WaitAwaiter NextFrame() { return {WaitKind::NextFrame, 0}; }
+// GCC 12 destroys a predicate awaited this way twice: capture plain pointers and handles only.
 template <class F>
 UntilAwaiter<F, false> WaitUntil(F pred) {
+  static_assert(std::is_trivially_destructible_v<F>,
+                "capture plain pointers or handles: the predicate's captures are destroyed twice");
   return {std::move(pred)};
 }
 template <class F>
 UntilAwaiter<F, true> WaitWhile(F pred) {
+  static_assert(std::is_trivially_destructible_v<F>,
+                "capture plain pointers or handles: the predicate's captures are destroyed twice");
   return {std::move(pred)};
 }
 

@@ -1,0 +1,156 @@
+#include "game/flow/content_check.h"
+
+#include <fmt/format.h>
+
+#include <exception>
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "engine/content/content.h"
+#include "engine/core/engine.h"
+#include "engine/core/world.h"
+#include "game/flow/check_point_manager_z.h"
+#include "game/flow/check_point_z.h"
+#include "game/flow/data/list_shop_data_z.h"
+#include "game/flow/data/list_world_data_z.h"
+#include "game/flow/data/skin_data_z.h"
+#include "game/flow/data_manager_z.h"
+#include "game/flow/world_gate_z.h"
+#include "game/items/list_item_data_z.h"
+
+namespace {
+
+class Checker {
+ public:
+  ContentReport report;
+
+  template <class L>
+  L* LoadList(const std::string& name) {
+    const std::string path = std::string(DataManagerZ::kListRoot) + "/" + name;
+    try {
+      return engine::Content::Get().Load<L>(path);
+    } catch (const std::exception& e) {
+      Error(e.what());
+      return nullptr;
+    }
+  }
+
+  template <class L>
+  void CheckIds(const L& list, const std::string& what) {
+    std::set<std::string> seen;
+    for (size_t i = 0; i < list.Datas.size(); ++i) {
+      const auto* record = list.Datas[i];
+      if (!record) {
+        Error(fmt::format("{}: {} #{} is null", list.path(), what, i));
+        continue;
+      }
+      if (record->ID.empty()) Error(fmt::format("{}: {} #{} has no ID", list.path(), what, i));
+      if (!seen.insert(record->ID).second)
+        Error(fmt::format("{}: duplicate {} ID \"{}\"", list.path(), what, record->ID));
+    }
+    if (list.Datas.empty()) Error(fmt::format("{}: no {} at all", list.path(), what));
+  }
+
+  void CheckShop(const ListShopDataZ& list, const std::string& what) {
+    CheckIds(list, what);
+    for (const ShopDataZ* record : list.Datas) {
+      if (!record) continue;
+      if (record->Manager && record->Manager != &list)
+        Error(fmt::format("{}: {} \"{}\" names another list as its Manager", list.path(), what,
+                          record->ID));
+      if (auto* skin = dynamic_cast<const SkinDataZ*>(record);
+          skin && skin->ModelTemplate &&
+          !std::filesystem::exists(engine::Content::Get().FilePath(skin->ModelTemplate.path)))
+        Error(fmt::format("{}: skin \"{}\": no template {}", list.path(), skin->ID,
+                          skin->ModelTemplate.path));
+    }
+  }
+
+  void CheckWorlds(const ListWorldDataZ& worlds) {
+    CheckIds(worlds, "world");
+    std::map<std::string, std::string> roomWorld;
+    for (const WorldDataZ* world : worlds.Datas) {
+      if (!world) continue;
+      CheckIds(*world, "room");
+      for (const RoomDataZ* room : world->Datas) {
+        if (!room) continue;
+        auto [it, fresh] = roomWorld.emplace(room->ID, world->ID);
+        if (!fresh && it->second != world->ID)
+          Error(fmt::format("room \"{}\" is in worlds \"{}\" and \"{}\"", room->ID, it->second,
+                            world->ID));
+      }
+    }
+    for (const WorldDataZ* world : worlds.Datas)
+      if (world) CheckScene(*world, worlds);
+  }
+
+  void CheckScene(const WorldDataZ& world, const ListWorldDataZ& worlds) {
+    std::string rooms;
+    for (const RoomDataZ* room : world.Datas)
+      if (room) rooms += (rooms.empty() ? "" : ",") + room->ID;
+    report.worlds.push_back(fmt::format("world {} \"{}\" rooms={}", world.ID, world.Name, rooms));
+
+    const std::string scene = "Scenes/" + world.Name;
+    if (!std::filesystem::exists(engine::Content::Get().FilePath(scene))) {
+      Error(fmt::format("world \"{}\": no scene {}.json (the scene is named by the world's Name)",
+                        world.ID, scene));
+      return;
+    }
+    engine::Engine& engine = engine::Engine::Current();
+    try {
+      engine.scenes().LoadScene(world.Name);
+    } catch (const std::exception& e) {
+      Error(e.what());
+      return;
+    }
+    std::vector<CheckPointManagerZ*> managers;
+    engine.world().FindObjectsOfType(managers, true);
+    if (managers.size() != 1) {
+      Error(fmt::format("{}: {} checkpoint managers, expected one", scene, managers.size()));
+      if (managers.empty()) return;
+    }
+    const CheckPointManagerZ& manager = *managers.front();
+    if (manager.rooms.size() != world.Datas.size())
+      Error(fmt::format("{}: {} checkpoints for the world's {} rooms", scene, manager.rooms.size(),
+                        world.Datas.size()));
+    for (size_t i = 0; i < manager.rooms.size(); ++i) {
+      const CheckPointZ* cp = manager.rooms[i].Get();
+      if (!cp) {
+        Error(fmt::format("{}: checkpoint #{} does not resolve", scene, i));
+        continue;
+      }
+      const std::string label = fmt::format("{}: checkpoint #{} ({})", scene, i, cp->name());
+      if (!cp->Data) {
+        Error(label + " has no room");
+        continue;
+      }
+      if (!cp->StartPoint) Error(label + " has no start point");
+      if (i < world.Datas.size() && world.Datas[i] && !cp->IsMine(*world.Datas[i]))
+        Error(fmt::format("{} is room \"{}\" where the world's room order has \"{}\"", label,
+                          cp->Data->ID, world.Datas[i]->ID));
+    }
+    std::vector<WorldGateZ*> gates;
+    engine.world().FindObjectsOfType(gates, true);
+    for (const WorldGateZ* gate : gates) {
+      if (!gate->worldData)
+        Error(fmt::format("{}: world gate {} leads nowhere", scene, gate->name()));
+      else if (!worlds.Has(gate->worldData->ID))
+        Error(fmt::format("{}: world gate {} leads to \"{}\", not in the world list", scene,
+                          gate->name(), gate->worldData->ID));
+    }
+  }
+
+  void Error(std::string line) { report.errors.push_back(std::move(line)); }
+};
+
+}  // namespace
+
+ContentReport CheckGameContent() {
+  Checker c;
+  if (auto* skins = c.LoadList<ListShopDataZ>("Skins")) c.CheckShop(*skins, "skin");
+  if (auto* hats = c.LoadList<ListShopDataZ>("Hats")) c.CheckShop(*hats, "hat");
+  if (auto* items = c.LoadList<ListItemDataZ>("Items")) c.CheckIds(*items, "item");
+  if (auto* worlds = c.LoadList<ListWorldDataZ>("Worlds")) c.CheckWorlds(*worlds);
+  return c.report;
+}

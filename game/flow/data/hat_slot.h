@@ -1,0 +1,2 @@
+#pragma once
+enum class HatSlot { Hat = 0, Glass = 1 };

@@ -1,0 +1,2 @@
+#pragma once
+enum class VehicleType { Foot = 0, Jetpack = 1 };

@@ -1,0 +1,11 @@
+#pragma once
+// The last room's gate: offers to restart the whole game.
+#include "engine/content/reflector.h"
+#include "engine/core/component.h"
+#include "game/player/player_trigger_interfaces.h"
+
+class EndGateZ : public engine::Component, public IPlayerEnterTriggerZ {
+ public:
+  static void Reflect(engine::Reflector<EndGateZ>&) {}
+  void OnPlayerEnter(PlayerZ& player) override;
+};

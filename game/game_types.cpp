@@ -1,0 +1,74 @@
+#include "game/game_types.h"
+
+#include "engine/content/type_registry.h"
+#include "game/flow/app_manager_z.h"
+#include "game/flow/app_remote_datas_z.h"
+#include "game/flow/booster_manager_z.h"
+#include "game/flow/booster_z.h"
+#include "game/flow/check_point_item_z.h"
+#include "game/flow/check_point_manager_z.h"
+#include "game/flow/check_point_z.h"
+#include "game/flow/data/flow_data_types.h"
+#include "game/flow/data_manager_z.h"
+#include "game/flow/end_gate_z.h"
+#include "game/flow/game_configs_z.h"
+#include "game/flow/gameplay_manager_z.h"
+#include "game/flow/theme_group_z.h"
+#include "game/flow/world_gate_z.h"
+#include "game/flow/world_loader_z.h"
+#include "game/player/character_graphic_z.h"
+#include "game/player/player_trigger_manager_z.h"
+#include "game/player/player_z.h"
+#include "game/screens/check_point_cgui_z.h"
+#include "game/screens/currency_gui_z.h"
+#include "game/screens/flash_gui_z.h"
+#include "game/screens/gift_gui_z.h"
+#include "game/screens/load_world_gui_z.h"
+#include "game/screens/map_gui_z.h"
+#include "game/screens/play_gui_z.h"
+#include "game/screens/restart_game_gui_z.h"
+#include "game/screens/revive_gui_z.h"
+#include "game/screens/rip_gui_z.h"
+#include "game/screens/setting_gui_z.h"
+#include "game/screens/skin_gui_z.h"
+#include "game/screens/start_gui_z.h"
+#include "gui/gui_types.h"
+
+void RegisterGameTypes() {
+  using engine::TypeRegistry;
+  using KeltoExtension::GUI::RegisterScreen;
+  RegisterFlowDataTypes();
+  TypeRegistry::RegisterData<GameConfigsZ>("GameConfigsZ");
+  TypeRegistry::RegisterData<ShieldBoosterZ>("ShieldBoosterZ");
+
+  TypeRegistry::RegisterComponent<AppManagerZ>("AppManagerZ");
+  TypeRegistry::RegisterComponent<DataManagerZ>("DataManagerZ");
+  TypeRegistry::RegisterComponent<WorldLoaderZ>("WorldLoaderZ");
+  TypeRegistry::RegisterComponent<GameplayManagerZ>("GameplayManagerZ");
+  TypeRegistry::RegisterComponent<AppRemoteDatasZ>("AppRemoteDatasZ");
+  TypeRegistry::RegisterComponent<ThemeGroupZ>("ThemeGroupZ");
+  TypeRegistry::RegisterComponent<BoosterManagerZ>("BoosterManagerZ");
+  TypeRegistry::RegisterComponent<CheckPointZ>("CheckPointZ");
+  TypeRegistry::RegisterComponent<CheckPointManagerZ>("CheckPointManagerZ");
+  TypeRegistry::RegisterComponent<WorldGateZ>("WorldGateZ");
+  TypeRegistry::RegisterComponent<EndGateZ>("EndGateZ");
+  TypeRegistry::RegisterComponent<CheckPointItemZ>("CheckPointItemZ");
+
+  TypeRegistry::RegisterComponent<PlayerZ>("PlayerZ");
+  TypeRegistry::RegisterComponent<PlayerTriggerManagerZ>("PlayerTriggerManagerZ");
+  TypeRegistry::RegisterComponent<CharacterGraphicZ>("CharacterGraphicZ");
+
+  RegisterScreen<PlayGUIZ>("PlayGUIZ");
+  RegisterScreen<CurrencyGUIZ>("CurrencyGUIZ");
+  RegisterScreen<MapGUIZ>("MapGUIZ");
+  RegisterScreen<LoadWorldGUIZ>("LoadWorldGUIZ");
+  RegisterScreen<ReviveGUIZ>("ReviveGUIZ");
+  RegisterScreen<RipGUIZ>("RipGUIZ");
+  RegisterScreen<RestartGameGUIZ>("RestartGameGUIZ");
+  RegisterScreen<GiftGUIZ>("GiftGUIZ");
+  RegisterScreen<FlashGUIZ>("FlashGUIZ");
+  RegisterScreen<CheckPointCGUIZ>("CheckPointCGUIZ");
+  RegisterScreen<SkinGUIZ>("SkinGUIZ");
+  RegisterScreen<SettingGUIZ>("SettingGUIZ");
+  RegisterScreen<StartGUIZ>("StartGUIZ");
+}

@@ -1,0 +1,116 @@
+#include "game/player/player_trigger_manager_z.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/physics.h"
+#include "game/flow/world_loader_z.h"
+#include "game/player/player_trigger_interfaces.h"
+#include "game/player/player_z.h"
+
+namespace {
+
+uint64_t KeyOf(const engine::GameObject& go) {
+  const engine::HandleId id = go.handleId();
+  return (uint64_t{id.generation} << 32) | id.index;
+}
+
+// Interfaces are found like components (a cross-cast from the component).
+template <class I>
+I* FindOn(engine::GameObject& go) {
+  return go.GetComponent<I>();
+}
+
+bool Contains(const std::vector<engine::Collider*>& list, const engine::Collider* c) {
+  return std::find(list.begin(), list.end(), c) != list.end();
+}
+
+}  // namespace
+
+void PlayerTriggerManagerZ::Reflect(engine::Reflector<PlayerTriggerManagerZ>& r) {
+  r.Field("player", &PlayerTriggerManagerZ::player)
+      .Field("stayCaller", &PlayerTriggerManagerZ::stayCaller);
+}
+
+void PlayerTriggerManagerZ::Start() {
+  loadedSub_ = WorldLoaderZ::OnLoadedNewWorld.Subscribe([this] { Clear(); });
+}
+
+void PlayerTriggerManagerZ::TriggerEnter(engine::Collider& other) {
+  PlayerZ* p = player.Get();
+  if (!p) return;
+  engine::GameObject& go = other.gameObject();
+  if (auto* enter = FindOn<IPlayerEnterTriggerZ>(go)) enter->OnPlayerEnter(*p);
+  if (auto* stay = FindOn<IPlayerStayTriggerZ>(go)) {
+    const uint64_t key = KeyOf(go);
+    if (!stayingTriggers.contains(key)) stayingTriggers[key] = {stay, &other};
+  }
+}
+
+void PlayerTriggerManagerZ::TriggerExit(engine::Collider& other) {
+  PlayerZ* p = player.Get();
+  if (!p) return;
+  engine::GameObject& go = other.gameObject();
+  if (auto* exit = FindOn<IPlayerExitTriggerZ>(go)) exit->OnPlayerExit(*p);
+  if (FindOn<IPlayerStayTriggerZ>(go)) stayingTriggers.erase(KeyOf(go));
+}
+
+void PlayerTriggerManagerZ::Update() {
+  PlayerZ* p = player.Get();
+  if (!p || stayingTriggers.empty() || !stayCaller.Call()) return;
+  dropped_.clear();
+  for (auto& [key, data] : stayingTriggers) {
+    engine::Collider* c = data.collider.Get();
+    if (c && c->isActiveAndEnabled())
+      data.Trigger->OnPlayerStay(*p);
+    else
+      dropped_.push_back(key);
+  }
+  for (uint64_t key : dropped_) stayingTriggers.erase(key);
+}
+
+void PlayerTriggerManagerZ::Overlap(const engine::Vector3& position,
+                                    std::vector<engine::Collider*>& out) {
+  out.clear();
+  auto* cc = GetComponent<engine::CharacterController>();
+  if (!cc) return;
+  const engine::Vector3 a = position + cc->center();
+  engine::Physics::Get().OverlapCapsule(a, a + engine::Vector3(0, cc->height(), 0), cc->radius(),
+                                        out, engine::Physics::kAllLayers,
+                                        engine::QueryTriggerInteraction::Collide);
+  // The capsule itself is not a volume it touches.
+  std::erase_if(out, [cc](engine::Collider* c) { return c == cc || !c->isTrigger(); });
+}
+
+void PlayerTriggerManagerZ::CheckExitTrigger() {
+  Overlap(transform().position(), now_);
+  for (engine::Collider* c : now_) TriggerExit(*c);
+}
+
+void PlayerTriggerManagerZ::CheckEnterTrigger() {
+  engine::Physics::Get().SyncTransforms();
+  Overlap(transform().position(), now_);
+  for (auto& ref : tempOverlape)
+    if (engine::Collider* c = ref.Get(); c && !Contains(now_, c)) TriggerExit(*c);
+  for (engine::Collider* c : now_) {
+    const bool before =
+        std::any_of(tempOverlape.begin(), tempOverlape.end(),
+                    [c](const engine::Ref<engine::Collider>& r) { return r.Get() == c; });
+    if (!before) TriggerEnter(*c);
+  }
+  tempOverlape.clear();
+}
+
+void PlayerTriggerManagerZ::CheckExitTrigger(const engine::Vector3& newPosition) {
+  Overlap(newPosition, later_);
+  tempOverlape.clear();
+  Overlap(transform().position(), now_);
+  for (engine::Collider* c : now_) {
+    if (Contains(later_, c))
+      tempOverlape.emplace_back(c);
+    else
+      TriggerExit(*c);
+  }
+}

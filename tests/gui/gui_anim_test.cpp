@@ -1,0 +1,90 @@
+#include "gui/anim/gui_anim.h"
+
+#include <gtest/gtest.h>
+
+#include "gui/anim/graphic_fade.h"
+#include "gui/anim/graphic_scale.h"
+#include "tests/gui/gui_test_support.h"
+
+namespace gui_test {
+namespace {
+
+class GuiAnimTest : public GuiTest {
+ protected:
+  // A root with a canvas group; the group is added last so it collects what is there.
+  engine::GameObject* root = engine::GameObject::Create("Root");
+  engine::ui::CanvasGroup* group = root->AddComponent<engine::ui::CanvasGroup>();
+
+  GraphicScale* AddScale(engine::GameObject& go, bool mustWait) {
+    auto* s = go.AddComponent<GraphicScale>();
+    s->mustWait = mustWait;
+    s->visibleConfigs.scale = {1, 1, 1};
+    s->visibleConfigs.timeDo = 1;
+    s->visibleConfigs.ease = engine::Ease::Linear;
+    s->hiddenConfigs.scale = {0, 0, 0};
+    s->hiddenConfigs.timeDo = 1;
+    s->hiddenConfigs.ease = engine::Ease::Linear;
+    return s;
+  }
+};
+
+TEST_F(GuiAnimTest, CollectsControlledVisibleAnimationsOnce) {
+  AddScale(*root, true);
+  AddScale(*root, true)->ControlByGUIAnim = false;
+  engine::GameObject* hiddenChild = engine::GameObject::Create("Off", &root->transform());
+  AddScale(*hiddenChild, true);
+  hiddenChild->SetActive(false);
+  engine::GameObject* child = engine::GameObject::Create("On", &root->transform());
+  root->AddComponent<GraphicFade>();
+  AddScale(*child, true);
+  auto* anim = root->AddComponent<GUIAnim>();
+  EXPECT_EQ(anim->anims.size(), 3u);
+  EXPECT_EQ(anim->group(), group);
+}
+
+TEST_F(GuiAnimTest, UnwaitedScaleLetsTheGroupFinishAtOnce) {
+  GraphicScale* scale = AddScale(*root, false);
+  auto* anim = root->AddComponent<GUIAnim>();
+  int finished = 0;
+  anim->PlayAnim(GraphicState::Visible, [&] { ++finished; });
+  EXPECT_EQ(finished, 1);
+  EXPECT_EQ(root->transform().localScale(), engine::Vector3(0)) << "starts from the hidden end";
+  Run(0.5);
+  EXPECT_NEAR(root->transform().localScale().x, 0.5f, 0.07f) << "still scaling";
+  Run(0.75);
+  EXPECT_EQ(root->transform().localScale(), engine::Vector3(1));
+  EXPECT_EQ(finished, 1);
+  EXPECT_FALSE(scale->doingTween.IsActive());
+}
+
+TEST_F(GuiAnimTest, NewerPlayReplacesTheOlderOnesFinish) {
+  AddScale(*root, true);
+  auto* anim = root->AddComponent<GUIAnim>();
+  std::vector<std::string> ends;
+  anim->PlayAnim(GraphicState::Hidden, [&] { ends.push_back("hidden"); });
+  Run(0.5);
+  anim->PlayAnim(GraphicState::Visible, [&] { ends.push_back("visible"); });
+  Run(1.5);
+  EXPECT_EQ(ends, (std::vector<std::string>{"visible"}));
+}
+
+TEST_F(GuiAnimTest, NothingToPlayFinishesAtOnce) {
+  auto* anim = root->AddComponent<GUIAnim>();
+  EXPECT_FALSE(anim->NeedPlayAnim(GraphicState::Visible));
+  int finished = 0;
+  anim->PlayAnim(GraphicState::Visible, [&] { ++finished; });
+  EXPECT_EQ(finished, 1);
+}
+
+TEST_F(GuiAnimTest, SkipFlagsGateEachDirection) {
+  AddScale(*root, true);
+  auto* anim = root->AddComponent<GUIAnim>();
+  anim->skipOpenAnim = true;
+  EXPECT_FALSE(anim->NeedPlayAnim(GraphicState::Visible));
+  EXPECT_TRUE(anim->NeedPlayAnim(GraphicState::Hidden));
+  anim->PlayAnim(GraphicState::Visible, {});
+  EXPECT_EQ(root->transform().localScale(), engine::Vector3(1)) << "jumped to the end";
+}
+
+}  // namespace
+}  // namespace gui_test

@@ -1,0 +1,222 @@
+#include "services/ads/ad_manager.h"
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/core/application.h"
+#include "engine/core/game_object.h"
+#include "gui/screen_services.h"
+#include "kit/date_time.h"
+#include "services/remote_config/remote_config_manager.h"
+#include "services_test_support.h"
+
+namespace {
+
+using API::Ads::AdFormat;
+using API::Ads::AdManager;
+using API::Ads::AdsRemoteSetting;
+
+class AdManagerTest : public services_test::ServicesTest {
+ protected:
+  void Create(bool cheating = false) {
+    auto* go = engine::GameObject::Create("Ads");
+    manager = go->AddComponent<AdManager>();
+    manager->IsCheating = cheating;
+    requests = AdManager::OnCallShowAds.Subscribe(
+        [this](std::string f, std::string p, bool ready) { calls.emplace_back(f, p, ready); });
+    Frames(2);  // the SDK reports in and the first adverts load
+  }
+  void PassCooldown() { Frames(4 * manager->RemoteSettings.TimeBetweenShowFull + 1); }
+
+  AdManager* manager = nullptr;
+  std::vector<std::tuple<std::string, std::string, bool>> calls;
+  engine::Subscription requests;
+};
+
+TEST_F(AdManagerTest, InterstitialInCooldownAnswersNextFrameOnce) {
+  Create();
+  ASSERT_TRUE(manager->IsAdsInited);
+  ASSERT_TRUE(manager->IsInterReady());
+  int answers = 0;
+  manager->ShowFull("next_room", [&] { ++answers; });
+  EXPECT_EQ(answers, 0);
+  Frames(1);
+  EXPECT_EQ(answers, 1);
+  Frames(10);
+  EXPECT_EQ(answers, 1);
+  EXPECT_EQ(ads->ShowCount(AdFormat::Interstitial), 0);
+  ASSERT_EQ(calls.size(), 2u);  // the start-up app-open, then ours
+  EXPECT_EQ(calls[1], std::make_tuple(std::string("interstitial"), std::string("next_room"), true));
+}
+
+TEST_F(AdManagerTest, InterstitialShownAnswersAfterItClosesOnce) {
+  Create();
+  PassCooldown();
+  int answers = 0, displayed = 0;
+  auto shown = AdManager::OnInterShowed.Subscribe([&] { ++displayed; });
+  manager->ShowFull("next_room", [&] { ++answers; });
+  EXPECT_TRUE(manager->IsAdsLeaveApp);
+  Frames(2);
+  EXPECT_TRUE(ads->IsShowing(AdFormat::Interstitial));
+  EXPECT_EQ(displayed, 1);
+  EXPECT_EQ(answers, 0) << "no answer while the advert is up";
+  Frames(6);
+  EXPECT_EQ(answers, 1);
+  EXPECT_EQ(store->GetInt("NumInterShowed"), 1);
+
+  // Closing restarted the cooldown: the next request is skipped.
+  manager->ShowFull("next_room", [&] { ++answers; });
+  Frames(2);
+  EXPECT_EQ(answers, 2);
+  EXPECT_EQ(ads->ShowCount(AdFormat::Interstitial), 1);
+}
+
+TEST_F(AdManagerTest, TestModeSkipsInterstitialAndGrantsRewardsAtOnce) {
+  Create(/*cheating=*/true);
+  int full = 0;
+  manager->ShowFull("next_room", [&] { ++full; });
+  EXPECT_TRUE(calls.empty());
+  Frames(1);
+  EXPECT_EQ(full, 1);
+  std::vector<bool> rewards;
+  manager->ShowRewardedVideo("revive", [&](bool ok) { rewards.push_back(ok); });
+  EXPECT_EQ(rewards, std::vector<bool>{true});
+  Frames(10);
+  EXPECT_EQ(rewards, std::vector<bool>{true});
+  EXPECT_EQ(ads->ShowCount(AdFormat::Rewarded), 0);
+}
+
+TEST_F(AdManagerTest, RewardedAnswersOncePerOutcome) {
+  struct Case {
+    const char* name;
+    bool closeEarly;
+    bool expected;
+  };
+  for (const Case c : {Case{"completed", false, true}, Case{"closed early", true, false}}) {
+    SCOPED_TRACE(c.name);
+    if (!manager) Create();
+    Frames(1);
+    ASSERT_TRUE(manager->IsRewardedReady());
+    std::vector<bool> answers;
+    manager->ShowRewardedVideo("skip", [&](bool ok) { answers.push_back(ok); });
+    Frames(1);
+    if (c.closeEarly) ads->CloseEarly(AdFormat::Rewarded);
+    Frames(8);
+    EXPECT_EQ(answers, std::vector<bool>{c.expected});
+  }
+  EXPECT_EQ(store->GetInt("NumRewardShowed"), 1);
+}
+
+TEST_F(AdManagerTest, RewardedWithoutAdvertAnswersFalseAtOnce) {
+  ads->settings.fill = 0;
+  Create();
+  std::vector<bool> answers;
+  manager->ShowRewardedVideo("revive", [&](bool ok) { answers.push_back(ok); });
+  EXPECT_EQ(answers, std::vector<bool>{false});
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0], std::make_tuple(std::string("rewarded"), std::string("revive"), false));
+  Frames(10);
+  EXPECT_EQ(answers, std::vector<bool>{false});
+}
+
+TEST_F(AdManagerTest, ThreeBannerClicksHideItForTheRun) {
+  Create();
+  manager->ShowBanner();
+  Frames(1);
+  ASSERT_TRUE(ads->IsBannerVisible());
+  for (int i = 0; i < 3; ++i) {
+    ads->Click(AdFormat::Banner);
+    Frames(1);
+  }
+  EXPECT_FALSE(ads->IsBannerVisible());
+  manager->ShowBanner();
+  EXPECT_FALSE(ads->IsBannerVisible());
+  EXPECT_TRUE(engine::Log::Get().Contains("Can't Request Banner"));
+}
+
+TEST_F(AdManagerTest, InterstitialLoadFailuresBackOffInGameTime) {
+  ads->FailNextLoads(AdFormat::Interstitial, 5);  // the first load and four retries
+  Create();
+  const int first = ads->LoadCount(AdFormat::Interstitial);
+  ASSERT_EQ(first, 1);
+  std::vector<int> waits;
+  int last = first;
+  float lastAt = engine::Time::time();
+  for (int frame = 0; frame < 4 * 70 && waits.size() < 5; ++frame) {
+    Frames(1);
+    if (ads->LoadCount(AdFormat::Interstitial) != last) {
+      last = ads->LoadCount(AdFormat::Interstitial);
+      waits.push_back(static_cast<int>(engine::Time::time() - lastAt + 0.5f));
+      lastAt = engine::Time::time();
+    }
+  }
+  EXPECT_EQ(waits, (std::vector<int>{2, 4, 8, 16, 32}));
+  EXPECT_EQ(manager->curRetryFull, 5);
+  Frames(2);
+  EXPECT_EQ(manager->curRetryFull, 0) << "a load that lands resets the sequence";
+}
+
+TEST_F(AdManagerTest, LateFirstAppOpenIsNotShown) {
+  ads->settings.loadSeconds = 12;
+  Create();
+  Frames(4 * 10 + 1);
+  EXPECT_TRUE(manager->IsAOAShowed) << "the start-up wait gave up";
+  EXPECT_TRUE(KeltoExtension::GUI::ScreenServices::IsAOAShowed());
+  Frames(4 * 3);
+  EXPECT_EQ(ads->ShowCount(AdFormat::AppOpen), 0);
+}
+
+TEST_F(AdManagerTest, FirstAppOpenShowsWithinTheLimitAndEndsTheStartUpPhase) {
+  Create();
+  Frames(1);
+  EXPECT_EQ(ads->ShowCount(AdFormat::AppOpen), 1);
+  EXPECT_FALSE(manager->IsAOAShowed);
+  Frames(8);
+  EXPECT_TRUE(manager->IsAOAShowed);
+}
+
+TEST_F(AdManagerTest, ReturningToTheApp) {
+  KeltoExtension::DateTime now(2024, 5, 1, 12, 0, 0, KeltoExtension::DateTimeKind::Utc);
+  KeltoExtension::DateTime::SetClock([&] { return now; });
+  Create();
+  Frames(4 * 20);  // past the app-open, inter/reward/app-open spacing
+  const int shown = ads->ShowCount(AdFormat::AppOpen);
+
+  manager->IsAdsLeaveApp = true;  // focus went to an advert
+  engine::Application::focusChanged(true);
+  Frames(1);
+  EXPECT_EQ(ads->ShowCount(AdFormat::AppOpen), shown);
+  EXPECT_FALSE(manager->IsAdsLeaveApp);
+
+  engine::Application::focusChanged(true);
+  Frames(8);
+  ASSERT_EQ(ads->ShowCount(AdFormat::AppOpen), shown + 1);
+  manager->IsAdsLeaveApp = false;  // no advert involved in the next returns
+  now = now.AddSeconds(3);
+  engine::Application::focusChanged(true);
+  Frames(8);
+  EXPECT_EQ(ads->ShowCount(AdFormat::AppOpen), shown + 1) << "within 5 s of the last return";
+  now = now.AddSeconds(6);
+  engine::Application::focusChanged(true);
+  Frames(1);
+  EXPECT_EQ(ads->ShowCount(AdFormat::AppOpen), shown + 2);
+  EXPECT_EQ(std::get<1>(calls.back()), "app_unpause");
+  KeltoExtension::DateTime::SetClock({});
+}
+
+TEST_F(AdManagerTest, RemoteSettingsKeepDefaultsForMissingKeys) {
+  remote->values = nlohmann::json{{"test_android", "{\"TimeBetweenShowFull\": 30}\r"}};
+  auto* go = engine::GameObject::Create("Remote");
+  auto* config = go->AddComponent<API::RemoteConfig::RemoteConfigManager>();
+  Create();
+  Frames(6);
+  ASSERT_TRUE(config->IsFetchedDatas);
+  ASSERT_TRUE(manager->SettingComplete);
+  AdsRemoteSetting expected;
+  expected.TimeBetweenShowFull = 30;
+  EXPECT_EQ(nlohmann::json(manager->RemoteSettings), nlohmann::json(expected));
+  EXPECT_EQ(nlohmann::json::parse(store->GetString("Settings")), nlohmann::json(expected));
+}
+
+}  // namespace
