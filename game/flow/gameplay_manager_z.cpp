@@ -1,8 +1,11 @@
 #include "game/flow/gameplay_manager_z.h"
 
+#include <fmt/format.h>
+
 #include "engine/content/reflector.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/render/render_settings.h"
@@ -13,6 +16,7 @@
 #include "game/flow/booster_z.h"
 #include "game/flow/check_point_manager_z.h"
 #include "game/flow/check_point_z.h"
+#include "game/flow/data/room_data_z.h"
 #include "game/flow/data/theme_config_z.h"
 #include "game/flow/data/vehicle_data_z.h"
 #include "game/flow/data_manager_z.h"
@@ -41,6 +45,13 @@ Parameter CurrentRoomParam() {
   GameplayManagerZ* gm = GameplayManagerZ::Ins();
   CheckPointManagerZ* rooms = gm ? gm->RoomManager.Get() : nullptr;
   return rooms ? rooms->CurrentRoomParameter() : Parameter("room_id", "");
+}
+
+// Where the player was put: tools and tests read it from the debug log.
+void LogPlacement(const CheckPointZ& cp, PlayerZ& p) {
+  const engine::Vector3 at = p.transform().position();
+  engine::Log::Info(fmt::format("Player at room {} ({:.2f}, {:.2f}, {:.2f})",
+                                cp.Data ? cp.Data->ID : "?", at.x, at.y, at.z));
 }
 
 }  // namespace
@@ -107,16 +118,20 @@ void GameplayManagerZ::GoToLastRoom() {
   CheckPointManagerZ* rooms = RoomManager.Get();
   PlayerZ* p = player.Get();
   if (!rooms || !p) return;
-  if (CheckPointZ* cp = rooms->GetCurrentRoom(); cp && cp->StartPoint)
+  if (CheckPointZ* cp = rooms->GetCurrentRoom(); cp && cp->StartPoint) {
     p->SetPosition(cp->StartPoint.Get(), true);
+    LogPlacement(*cp, *p);
+  }
 }
 
 void GameplayManagerZ::PlaceAt(RoomDataZ* room) {
   CheckPointManagerZ* rooms = RoomManager.Get();
   PlayerZ* p = player.Get();
   if (!rooms || !p || !room) return;
-  if (CheckPointZ* cp = rooms->GetRoom(*room); cp && cp->StartPoint)
+  if (CheckPointZ* cp = rooms->GetRoom(*room); cp && cp->StartPoint) {
     p->SetPosition(cp->StartPoint.Get(), true);
+    LogPlacement(*cp, *p);
+  }
 }
 
 void GameplayManagerZ::Go(RoomDataZ* room) {

@@ -38,7 +38,22 @@ void PlayerTriggerManagerZ::Start() {
   loadedSub_ = WorldLoaderZ::OnLoadedNewWorld.Subscribe([this] { Clear(); });
 }
 
+bool PlayerTriggerManagerZ::IsInside(const engine::Collider& c) const {
+  return std::any_of(inside_.begin(), inside_.end(),
+                     [&c](const engine::Ref<engine::Collider>& r) { return r.Get() == &c; });
+}
+
+void PlayerTriggerManagerZ::OnTriggerEnter(engine::Collider& other) {
+  if (!IsInside(other)) TriggerEnter(other);
+}
+
+void PlayerTriggerManagerZ::OnTriggerExit(engine::Collider& other) {
+  if (IsInside(other)) TriggerExit(other);
+}
+
 void PlayerTriggerManagerZ::TriggerEnter(engine::Collider& other) {
+  std::erase_if(inside_, [](const engine::Ref<engine::Collider>& r) { return !r; });
+  if (!IsInside(other)) inside_.emplace_back(&other);
   PlayerZ* p = player.Get();
   if (!p) return;
   engine::GameObject& go = other.gameObject();
@@ -50,6 +65,9 @@ void PlayerTriggerManagerZ::TriggerEnter(engine::Collider& other) {
 }
 
 void PlayerTriggerManagerZ::TriggerExit(engine::Collider& other) {
+  std::erase_if(inside_, [&other](const engine::Ref<engine::Collider>& r) {
+    return !r || r.Get() == &other;
+  });
   PlayerZ* p = player.Get();
   if (!p) return;
   engine::GameObject& go = other.gameObject();

@@ -33,8 +33,10 @@ class PlayerTriggerManagerZ : public engine::Component {
 
   void Start() override;
   void Update() override;
-  void OnTriggerEnter(engine::Collider& other) override { TriggerEnter(other); }
-  void OnTriggerExit(engine::Collider& other) override { TriggerExit(other); }
+  // The engine's calls. After a teleport the engine reports what the replay already sent (the
+  // controller was disabled and enabled again), so only changes of "inside" pass.
+  void OnTriggerEnter(engine::Collider& other) override;
+  void OnTriggerExit(engine::Collider& other) override;
 
   void TriggerEnter(engine::Collider& other);
   void TriggerExit(engine::Collider& other);
@@ -48,7 +50,9 @@ class PlayerTriggerManagerZ : public engine::Component {
 
  private:
   void Overlap(const engine::Vector3& position, std::vector<engine::Collider*>& out);
+  bool IsInside(const engine::Collider& c) const;
   engine::Subscription loadedSub_;
   std::vector<engine::Collider*> now_, later_;
   std::vector<uint64_t> dropped_;
+  std::vector<engine::Ref<engine::Collider>> inside_;  // volumes entered and not yet left
 };

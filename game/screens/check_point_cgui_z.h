@@ -1,5 +1,6 @@
 #pragma once
-// The checkpoint reward popup. The doubled reward for an advert comes with the screens.
+// The checkpoint reward popup: pays its coins once fully shown. The multiplied reward for an
+// advert comes with the bonus pointer.
 #include "engine/content/reflector.h"
 #include "engine/core/handle.h"
 #include "engine/ui/button.h"
@@ -13,7 +14,10 @@ class CheckPointCGUIZ : public KeltoExtension::GUI::BasePauseGUI {
   int coinReward = 0;
 
   static void Reflect(engine::Reflector<CheckPointCGUIZ>& r);
-  using BasePauseGUI::SetUp;
+  void SetUp() override;
+  void Open() override;
   // Called right after Open.
   void SetUp(int reward);
+  void OnOpened() override;
+  void Next();
 };

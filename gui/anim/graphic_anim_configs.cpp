@@ -5,19 +5,19 @@
 namespace KeltoExtension::GUI {
 
 void GraphicAnimConfigs::Reflect(engine::Reflector<GraphicAnimConfigs>& r) {
-  r.Field("ease", &GraphicAnimConfigs::ease).Field("timeDo", &GraphicAnimConfigs::timeDo);
+  r.Field("Ease", &GraphicAnimConfigs::Ease).Field("TimeDo", &GraphicAnimConfigs::TimeDo);
 }
 void GraphicFadeConfig::Reflect(engine::Reflector<GraphicFadeConfig>& r) {
   r.Base<GraphicAnimConfigs>();
-  r.Field("alpha", &GraphicFadeConfig::alpha);
+  r.Field("Alpha", &GraphicFadeConfig::Alpha);
 }
 void MoveConfigs::Reflect(engine::Reflector<MoveConfigs>& r) {
   r.Base<GraphicAnimConfigs>();
-  r.Field("anchorPosition", &MoveConfigs::anchorPosition);
+  r.Field("AnchorPosition", &MoveConfigs::AnchorPosition);
 }
 void ScaleConfigs::Reflect(engine::Reflector<ScaleConfigs>& r) {
   r.Base<GraphicAnimConfigs>();
-  r.Field("scale", &ScaleConfigs::scale);
+  r.Field("Scale", &ScaleConfigs::Scale);
 }
 
 }  // namespace KeltoExtension::GUI

@@ -11,23 +11,23 @@ class Reflector;
 namespace KeltoExtension::GUI {
 
 struct GraphicAnimConfigs {
-  engine::Ease ease = engine::Ease::Unset;
-  float timeDo = 0.5f;
+  engine::Ease Ease = engine::Ease::Unset;
+  float TimeDo = 0.5f;
   static void Reflect(engine::Reflector<GraphicAnimConfigs>& r);
 };
 
 struct GraphicFadeConfig : GraphicAnimConfigs {
-  float alpha = 1;
+  float Alpha = 1;
   static void Reflect(engine::Reflector<GraphicFadeConfig>& r);
 };
 
 struct MoveConfigs : GraphicAnimConfigs {
-  engine::Vector2 anchorPosition{0, 0};
+  engine::Vector2 AnchorPosition{0, 0};
   static void Reflect(engine::Reflector<MoveConfigs>& r);
 };
 
 struct ScaleConfigs : GraphicAnimConfigs {
-  engine::Vector3 scale{1, 1, 1};
+  engine::Vector3 Scale{1, 1, 1};
   static void Reflect(engine::Reflector<ScaleConfigs>& r);
 };
 

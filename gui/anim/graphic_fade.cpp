@@ -19,7 +19,7 @@ void GraphicFade::PlayAnimation(GraphicState state, std::function<void()> finish
     if (finish) finish();
     return;
   }
-  g->SetAlpha(GetOpositeConfigs(state).alpha);
+  g->SetAlpha(GetOpositeConfigs(state).Alpha);
   const GraphicFadeConfig& to = GetConfigs(state);
   engine::Ref<engine::ui::CanvasGroup> ref = g;
   doingTween = engine::TweenSystem::Current()
@@ -27,8 +27,8 @@ void GraphicFade::PlayAnimation(GraphicState state, std::function<void()> finish
                               [ref](float a) {
                                 if (ref) ref->SetAlpha(a);
                               },
-                              to.alpha, to.timeDo)
-                   .SetEase(to.ease)
+                              to.Alpha, to.TimeDo)
+                   .SetEase(to.Ease)
                    .SetTarget(this)
                    .SetTimeSource(engine::TimeSource::Real)
                    .OnComplete(std::move(finish));
@@ -37,7 +37,7 @@ void GraphicFade::PlayAnimation(GraphicState state, std::function<void()> finish
 void GraphicFade::KillAnimation() { doingTween.Kill(); }
 
 void GraphicFade::ApplyConfigs(const GraphicFadeConfig& config) {
-  if (engine::ui::CanvasGroup* g = Group()) g->SetAlpha(config.alpha);
+  if (engine::ui::CanvasGroup* g = Group()) g->SetAlpha(config.Alpha);
 }
 
 void GraphicFade::Reflect(engine::Reflector<GraphicFade>& r) {

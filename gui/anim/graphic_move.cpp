@@ -18,7 +18,7 @@ void GraphicMove::PlayAnimation(GraphicState state, std::function<void()> finish
     if (finish) finish();
     return;
   }
-  rt->SetAnchoredPosition(GetOpositeConfigs(state).anchorPosition);
+  rt->SetAnchoredPosition(GetOpositeConfigs(state).AnchorPosition);
   moveTween.Kill();
   const MoveConfigs& to = GetConfigs(state);
   engine::Ref<engine::ui::RectTransform> ref = rt;
@@ -28,8 +28,8 @@ void GraphicMove::PlayAnimation(GraphicState state, std::function<void()> finish
                                [ref](engine::Vector2 p) {
                                  if (ref) ref->SetAnchoredPosition(p);
                                },
-                               to.anchorPosition, to.timeDo)
-          .SetEase(to.ease)
+                               to.AnchorPosition, to.TimeDo)
+          .SetEase(to.Ease)
           .SetDelay(delayPlay)
           .SetTarget(this)
           .SetTimeSource(engine::TimeSource::Real)
@@ -39,7 +39,7 @@ void GraphicMove::PlayAnimation(GraphicState state, std::function<void()> finish
 void GraphicMove::KillAnimation() { moveTween.Kill(); }
 
 void GraphicMove::ApplyConfigs(const MoveConfigs& config) {
-  if (engine::ui::RectTransform* rt = Target()) rt->SetAnchoredPosition(config.anchorPosition);
+  if (engine::ui::RectTransform* rt = Target()) rt->SetAnchoredPosition(config.AnchorPosition);
 }
 
 void GraphicMove::Reflect(engine::Reflector<GraphicMove>& r) {

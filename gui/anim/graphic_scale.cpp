@@ -8,12 +8,12 @@ namespace KeltoExtension::GUI {
 void GraphicScale::PlayAnimation(GraphicState state, std::function<void()> finish) {
   // Not waited for: the group moves on at once.
   if (!mustWait && finish) std::exchange(finish, nullptr)();
-  transform().SetLocalScale(GetOpositeConfigs(state).scale);
+  transform().SetLocalScale(GetOpositeConfigs(state).Scale);
   doingTween.Kill();
   const ScaleConfigs& to = GetConfigs(state);
   doingTween = engine::TweenSystem::Current()
-                   .Scale(transform(), to.scale, to.timeDo)
-                   .SetEase(to.ease)
+                   .Scale(transform(), to.Scale, to.TimeDo)
+                   .SetEase(to.Ease)
                    .SetDelay(delayPlay)
                    .SetTarget(this)
                    .SetTimeSource(engine::TimeSource::Real);
@@ -23,7 +23,7 @@ void GraphicScale::PlayAnimation(GraphicState state, std::function<void()> finis
 void GraphicScale::KillAnimation() { doingTween.Kill(); }
 
 void GraphicScale::ApplyConfigs(const ScaleConfigs& config) {
-  transform().SetLocalScale(config.scale);
+  transform().SetLocalScale(config.Scale);
 }
 
 void GraphicScale::Reflect(engine::Reflector<GraphicScale>& r) {

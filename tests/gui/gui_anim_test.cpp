@@ -18,12 +18,12 @@ class GuiAnimTest : public GuiTest {
   GraphicScale* AddScale(engine::GameObject& go, bool mustWait) {
     auto* s = go.AddComponent<GraphicScale>();
     s->mustWait = mustWait;
-    s->visibleConfigs.scale = {1, 1, 1};
-    s->visibleConfigs.timeDo = 1;
-    s->visibleConfigs.ease = engine::Ease::Linear;
-    s->hiddenConfigs.scale = {0, 0, 0};
-    s->hiddenConfigs.timeDo = 1;
-    s->hiddenConfigs.ease = engine::Ease::Linear;
+    s->visibleConfigs.Scale = {1, 1, 1};
+    s->visibleConfigs.TimeDo = 1;
+    s->visibleConfigs.Ease = engine::Ease::Linear;
+    s->hiddenConfigs.Scale = {0, 0, 0};
+    s->hiddenConfigs.TimeDo = 1;
+    s->hiddenConfigs.Ease = engine::Ease::Linear;
     return s;
   }
 };

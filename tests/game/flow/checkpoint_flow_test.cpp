@@ -1,0 +1,202 @@
+// Checkpoints, the catch-up of skipped rooms, world gates and the reward popup, on the shipped
+// worlds.
+#include <gmock/gmock.h>
+
+#include "engine/core/time.h"
+#include "engine/physics/box_collider.h"
+#include "engine/ui/text.h"
+#include "game/flow/world_gate_z.h"
+#include "game/screens/check_point_cgui_z.h"
+#include "tests/game/flow/flow_test_support.h"
+
+namespace flow_test {
+namespace {
+
+using ::testing::ElementsAre;
+
+class CheckpointFlowTest : public FlowTest {
+ protected:
+  CheckpointFlowTest() {
+    reachSub = CheckPointZ::OnReachRoom.Subscribe(
+        [this](RoomDataZ* room) { reached.push_back(room ? room->ID : "null"); });
+  }
+  engine::Subscription reachSub;
+  std::vector<std::string> reached;  // OnReachRoom, in order
+};
+
+// How the player touches the checkpoint.
+enum class Touch { Direct, Trigger };
+
+void TouchCheckpoint(Touch how, CheckPointZ& cp) {
+  if (how == Touch::Direct)
+    cp.OnPlayerEnter(player());
+  else
+    WalkInto(cp.transform());
+}
+
+class FirstTouchTest : public CheckpointFlowTest, public ::testing::WithParamInterface<Touch> {};
+
+TEST_P(FirstTouchTest, LockedCheckpointIsReachedOnceAndNeverAgain) {
+  ASSERT_TRUE(Boot());
+  CheckPointZ& room2 = checkpoint(1);
+  ASSERT_FALSE(room2.Data->IsUnlocked());
+  ASSERT_FALSE(Lit(room2));
+  const int count = data().CheckPointCount();
+
+  TouchCheckpoint(GetParam(), room2);
+  Run(0.5);  // fixed steps and trigger dispatch while the player stands in the volume
+
+  EXPECT_THAT(ReachedRooms(), ElementsAre("w1_room2"));
+  EXPECT_THAT(reached, ElementsAre("w1_room2"));
+  EXPECT_TRUE(room2.Data->IsUnlocked());
+  EXPECT_TRUE(Lit(room2));
+  EXPECT_EQ(data().CheckPointCount(), count + 1);
+  EXPECT_EQ(rooms().GetCurrentRoom(), &room2);
+
+  WalkOut();
+  Run(0.2);
+  TouchCheckpoint(GetParam(), room2);
+  Run(0.5);
+  EXPECT_EQ(ReachedRooms().size(), 1u);
+  EXPECT_EQ(reached.size(), 1u);
+  EXPECT_EQ(data().CheckPointCount(), count + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, FirstTouchTest, ::testing::Values(Touch::Direct, Touch::Trigger),
+                         [](const auto& p) {
+                           return p.param == Touch::Direct ? "OnPlayerEnter" : "TriggerVolume";
+                         });
+
+// A level object on a volume of its own, counting what the player's trigger manager tells it.
+class VolumeProbe : public engine::Component,
+                    public IPlayerEnterTriggerZ,
+                    public IPlayerExitTriggerZ {
+ public:
+  void OnPlayerEnter(PlayerZ&) override { ++enters; }
+  void OnPlayerExit(PlayerZ&) override { ++exits; }
+  int enters = 0, exits = 0;
+};
+
+// The teleport replays and the engine's own trigger calls report the same entry and exit.
+TEST_F(CheckpointFlowTest, TeleportsInAndOutOfAVolumeGiveOneEnterAndOneExitEach) {
+  ASSERT_TRUE(Boot());
+  engine::GameObject* volume = engine::GameObject::Create("Probe");
+  volume->transform().SetPosition({0, 1.5f, 7});
+  auto* box = volume->AddComponent<engine::BoxCollider>();
+  box->SetIsTrigger(true);
+  box->SetSize({2, 3, 2});
+  auto* probe = volume->AddComponent<VolumeProbe>();
+  Run(0.2);
+  ASSERT_EQ(probe->enters, 0);
+
+  for (int round = 1; round <= 2; ++round) {
+    WalkInto(volume->transform());
+    Run(0.5);
+    EXPECT_EQ(probe->enters, round);
+    EXPECT_EQ(probe->exits, round - 1);
+    WalkOut();
+    Run(0.5);
+    EXPECT_EQ(probe->enters, round);
+    EXPECT_EQ(probe->exits, round);
+  }
+}
+
+TEST_F(CheckpointFlowTest, FarRoomReachesTheLockedRoomsBeforeItAndLightsTheirCheckpoints) {
+  StoreFrontierWorld2(2);
+  ASSERT_TRUE(Boot());
+  ASSERT_EQ(rooms().rooms.size(), 5u);
+  const int count = data().CheckPointCount();
+
+  checkpoint(4).OnPlayerEnter(player());
+
+  EXPECT_THAT(ReachedRooms(), ElementsAre("w2_room5", "w2_room3", "w2_room4"));
+  EXPECT_THAT(reached, ElementsAre("w2_room5"));
+  for (size_t i = 0; i < 5; ++i) {
+    EXPECT_TRUE(checkpoint(i).Data->IsUnlocked()) << i;
+    EXPECT_TRUE(Lit(checkpoint(i))) << i;
+  }
+  EXPECT_EQ(data().CheckPointCount(), count + 1);
+  EXPECT_EQ(rooms().GetCurrentRoom(), &checkpoint(4));
+}
+
+TEST_F(CheckpointFlowTest, TeleportFarAheadThenTouchingItsCheckpointReachesTheRoomsBetween) {
+  StoreFrontierWorld2(2);
+  ASSERT_TRUE(Boot());
+  CheckPointZ& room5 = checkpoint(4);
+
+  gameplay().Go(room5.Data);
+  // Placed at the room's start, which is clear of its checkpoint: nothing reached yet.
+  EXPECT_NEAR(player().transform().position().z, room5.StartPoint.Get()->position().z, 1e-3);
+  Run(0.3);
+  EXPECT_TRUE(ReachedRooms().empty());
+  EXPECT_EQ(engine::Log::Get().Count("Load World:"), 1u);
+
+  WalkInto(room5.transform());
+  Run(0.3);
+  EXPECT_THAT(ReachedRooms(), ElementsAre("w2_room5", "w2_room3", "w2_room4"));
+  for (const char* id : {"w2_room3", "w2_room4", "w2_room5"})
+    EXPECT_EQ(engine::Prefs::GetInt(std::string("FEATURE_UNLOCKED_") + id, 0), 1) << id;
+}
+
+TEST_F(CheckpointFlowTest, GoToARoomOfAnotherWorldLoadsThatWorldAndPlacesThePlayerThere) {
+  StoreFrontierWorld2(2);
+  ASSERT_TRUE(Boot());
+  RoomDataZ* w1room3 = data().Worlds->Datas.front()->Datas.at(2);
+
+  gameplay().Go(w1room3);
+  ASSERT_TRUE(RunUntilLoaded(2));
+
+  EXPECT_EQ(activeScene(), "World 1");
+  const engine::Vector3 at = player().transform().position();
+  const engine::Vector3 start = checkpoint(2).StartPoint.Get()->position();
+  EXPECT_NEAR(at.x, start.x, 1e-3);
+  EXPECT_NEAR(at.z, start.z, 1e-3);
+}
+
+TEST_F(CheckpointFlowTest, WorldGateLoadsItsWorldOnEveryEntry) {
+  ASSERT_TRUE(Boot());
+  const auto enterGate = [this] {
+    auto* gate = engine.world().FindObjectOfType<WorldGateZ>();
+    ASSERT_NE(gate, nullptr);
+    gate->OnPlayerEnter(player());
+  };
+  enterGate();
+  EXPECT_EQ(engine::Prefs::GetInt("world_unlocked_world_2", 0), 1);
+  ASSERT_TRUE(RunUntilLoaded(2));
+  EXPECT_EQ(activeScene(), "World 2");
+
+  gameplay().Go(data().Worlds->Datas.front()->Datas.front());
+  ASSERT_TRUE(RunUntilLoaded(3));
+  ASSERT_EQ(activeScene(), "World 1");
+
+  // Already unlocked: the gate loads all the same.
+  enterGate();
+  ASSERT_TRUE(RunUntilLoaded(4));
+  EXPECT_EQ(activeScene(), "World 2");
+  EXPECT_EQ(engine::Log::Get().Count("Load World: world_2"), 2u);
+}
+
+TEST_F(CheckpointFlowTest, RewardPopupOpensOnRealTimeWhileThePauseHoldsGameTime) {
+  ASSERT_TRUE(Boot());
+  auto& screens = KeltoExtension::GUI::GUIController::Ins()->instantiatedGUIs;
+  const auto popup = [&]() -> CheckPointCGUIZ* {
+    auto it = screens.find("CheckPointCGUIZ");
+    return it == screens.end() ? nullptr : dynamic_cast<CheckPointCGUIZ*>(it->second.Get());
+  };
+  const auto shown = [&] { return popup() && popup()->gameObject().activeSelf(); };
+  ASSERT_FALSE(shown());
+  engine::Time::SetTimeScale(0);
+
+  checkpoint(1).OnPlayerEnter(player());
+  Run(0.3);
+  EXPECT_FALSE(shown());
+  Run(0.2);
+  ASSERT_TRUE(shown());
+  EXPECT_EQ(popup()->coinReward, CheckPointZ::kCoinReward);
+  ASSERT_NE(popup()->rewardCoinText.Get(), nullptr);
+  EXPECT_EQ(popup()->rewardCoinText.Get()->text(), "+2");
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);
+}
+
+}  // namespace
+}  // namespace flow_test

@@ -1,0 +1,133 @@
+// The content check on the shipped content and on small content broken one way at a time.
+#include "game/flow/content_check.h"
+
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include "tests/game/flow/flow_test_support.h"
+
+namespace flow_test {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::Each;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+using ContentCheckTest = ContentTest;
+
+TEST_F(ContentCheckTest, ShippedContentIsOkWithOneLinePerWorld) {
+  const ContentReport report = CheckGameContent();
+  EXPECT_TRUE(report.ok()) << ::testing::PrintToString(report.errors);
+  EXPECT_THAT(report.worlds,
+              ElementsAre("world world_1 \"World 1\" rooms=w1_room1,w1_room2,w1_room3,w1_room4",
+                          "world world_2 \"World 2\" rooms=w2_room1,w2_room2,w2_room3,w2_room4,"
+                          "w2_room5"));
+}
+
+// The small content the broken cases start from passes as it is.
+class FixtureContentTest : public ContentTest {
+ protected:
+  FixtureContentTest() : ContentTest(std::string(FLOW_FIXTURES) + "/content") {}
+};
+
+TEST_F(FixtureContentTest, IntactFixtureIsOk) {
+  const ContentReport report = CheckGameContent();
+  EXPECT_TRUE(report.ok()) << ::testing::PrintToString(report.errors);
+  EXPECT_THAT(report.worlds,
+              ElementsAre("world hills \"Hills\" rooms=h1,h2", "world caves \"Caves\" rooms=c1"));
+}
+
+// A file of the fixture replaced, or removed when there is no text.
+struct Edit {
+  std::string path;
+  std::optional<std::string> text;
+};
+struct BrokenCase {
+  std::string name;
+  std::vector<Edit> edits;
+  std::string error;  // every reported line says this
+  size_t lines;
+};
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
+
+class BrokenContentTest : public ContentTest, public ::testing::WithParamInterface<BrokenCase> {
+ protected:
+  BrokenContentTest() {
+    root = fs::temp_directory_path() /
+           ("flow_content_" + GetParam().name + "_" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::copy(fs::path(FLOW_FIXTURES) / "content", root, fs::copy_options::recursive);
+    content.SetRoot(root.string());
+  }
+  ~BrokenContentTest() override { fs::remove_all(root); }
+
+  void Apply(const std::vector<Edit>& edits) const {
+    for (const Edit& e : edits) {
+      if (e.text)
+        std::ofstream(root / e.path) << *e.text;
+      else
+        fs::remove(root / e.path);
+    }
+  }
+  fs::path root;
+};
+
+const char* const kHillsScene = R"({ "objects": [
+  { "name": "Rooms", "components": [ { "$type": "CheckPointManagerZ",
+      "rooms": [ { "ref": 11 }, { "ref": 12 } ] } ] },
+  { "id": 11, "name": "CheckPoint A", "components": [ { "$type": "CheckPointZ",
+      "Data": "Datas/Rooms/%A%", "StartPoint": { "ref": 21 } } ],
+    "children": [ { "id": 21, "name": "StartPoint" } ] },
+  { "id": 12, "name": "CheckPoint B", "components": [ { "$type": "CheckPointZ",
+      "Data": "Datas/Rooms/%B%", "StartPoint": { "ref": 22 } } ],
+    "children": [ { "id": 22, "name": "StartPoint" } ] },
+  { "name": "Gate", "components": [ { "$type": "WorldGateZ", "worldData": "Datas/Worlds/%GATE%" } ] }
+] })";
+
+std::string HillsScene(const std::string& a, const std::string& b, const std::string& gate) {
+  std::string s = kHillsScene;
+  for (auto [key, value] : {std::pair{"%A%", a}, {"%B%", b}, {"%GATE%", gate}})
+    s.replace(s.find(key), std::string_view(key).size(), value);
+  return s;
+}
+
+TEST_P(BrokenContentTest, EachFaultIsOneClearError) {
+  Apply(GetParam().edits);
+  const ContentReport report = CheckGameContent();
+  EXPECT_FALSE(report.ok());
+  EXPECT_EQ(report.errors.size(), GetParam().lines) << ::testing::PrintToString(report.errors);
+  EXPECT_THAT(report.errors, Each(HasSubstr(GetParam().error)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, BrokenContentTest,
+    ::testing::Values(
+        BrokenCase{"DuplicateId",
+                   {{"Datas/_List/Skins.json",
+                     R"({"$type": "ListShopDataZ", "ID": "skins",
+                         "Datas": ["Datas/Skins/plain", "Datas/Skins/copy"]})"},
+                    {"Datas/Skins/copy.json",
+                     R"({"$type": "SkinDataZ", "ID": "plain", "Manager": "Datas/_List/Skins"})"}},
+                   "duplicate skin ID \"plain\"",
+                   1},
+        BrokenCase{"WorldWithoutScene",
+                   {{"Scenes/Caves.json", std::nullopt}},
+                   "world \"caves\": no scene Scenes/Caves.json",
+                   1},
+        BrokenCase{"CheckpointsOutOfRoomOrder",
+                   {{"Scenes/Hills.json", HillsScene("h2", "h1", "caves")}},
+                   "where the world's room order has",
+                   2},
+        BrokenCase{"GateToUnknownWorld",
+                   {{"Scenes/Hills.json", HillsScene("h1", "h2", "lost")}},
+                   "leads to \"lost\", not in the world list",
+                   1}),
+    [](const auto& p) { return p.param.name; });
+
+}  // namespace
+}  // namespace flow_test
