@@ -10,14 +10,12 @@ void FlashGUIZ::Reflect(engine::Reflector<FlashGUIZ>& r) {
       .Field("fadeImage", &FlashGUIZ::fadeImage);
 }
 
-void FlashGUIZ::Fade(std::function<void()> finish) {
-  StopAllTasks();
-  tween_.Kill();
-  StartTask(FadeTask(std::move(finish)));
-}
+// A second flash during the first runs beside it: both covered changes must happen.
+void FlashGUIZ::Fade(std::function<void()> finish) { StartTask(FadeTask(std::move(finish))); }
 
 engine::Task FlashGUIZ::FadeTo(float alpha, float duration) {
   engine::Ref<engine::ui::Image> image = fadeImage;
+  tween_.Kill();
   tween_ = engine::TweenSystem::Current()
                .ToAlpha([image] { return image ? image->color() : engine::Color(0, 0, 0, 0); },
                         [image](engine::Color c) {

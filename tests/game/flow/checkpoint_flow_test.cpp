@@ -176,6 +176,17 @@ TEST_F(CheckpointFlowTest, WorldGateLoadsItsWorldOnEveryEntry) {
   EXPECT_EQ(engine::Log::Get().Count("Load World: world_2"), 2u);
 }
 
+TEST_F(CheckpointFlowTest, SecondGateEntryDuringTheFlashStillLoads) {
+  ASSERT_TRUE(Boot());
+  auto* gate = engine.world().FindObjectOfType<WorldGateZ>();
+  ASSERT_NE(gate, nullptr);
+  gate->OnPlayerEnter(player());
+  Run(0.1);
+  gate->OnPlayerEnter(player());
+  Run(1.0);
+  EXPECT_EQ(engine::Log::Get().Count("Load World: world_2"), 2u);
+}
+
 TEST_F(CheckpointFlowTest, RewardPopupOpensOnRealTimeWhileThePauseHoldsGameTime) {
   ASSERT_TRUE(Boot());
   auto& screens = KeltoExtension::GUI::GUIController::Ins()->instantiatedGUIs;
@@ -196,6 +207,10 @@ TEST_F(CheckpointFlowTest, RewardPopupOpensOnRealTimeWhileThePauseHoldsGameTime)
   ASSERT_NE(popup()->rewardCoinText.Get(), nullptr);
   EXPECT_EQ(popup()->rewardCoinText.Get()->text(), "+2");
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);
+  // Paid once the show animation has ended, still paused.
+  EXPECT_EQ(data().Coin(), 0);
+  Run(0.5);
+  EXPECT_EQ(data().Coin(), CheckPointZ::kCoinReward);
 }
 
 }  // namespace
