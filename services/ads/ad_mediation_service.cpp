@@ -4,21 +4,8 @@
 
 namespace API::Ads {
 
-namespace {
-std::unique_ptr<AdMediationService>& Slot() {
-  static std::unique_ptr<AdMediationService> provider;
-  return provider;
-}
-}  // namespace
-
-void AdMediationService::InstallProvider(std::unique_ptr<AdMediationService> provider) {
-  Slot() = std::move(provider);
-}
-
-AdMediationService& AdMediationService::Current() {
-  auto& slot = Slot();
-  if (!slot) slot = std::make_unique<SimulatedAdMediation>();
-  return *slot;
+std::unique_ptr<AdMediationService> AdMediationService::MakeDefault() {
+  return std::make_unique<SimulatedAdMediation>();
 }
 
 }  // namespace API::Ads

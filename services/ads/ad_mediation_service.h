@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/core/math.h"
+#include "services/service_provider.h"
 
 namespace API::Ads {
 
@@ -53,7 +54,7 @@ class AdMediationListener {
   virtual void OnAdRevenuePaid(AdFormat, const AdInfo&) {}
 };
 
-class AdMediationService {
+class AdMediationService : public ServiceProvider<AdMediationService> {
  public:
   virtual ~AdMediationService() = default;
 
@@ -77,17 +78,8 @@ class AdMediationService {
 
   virtual void Poll() {}
 
-  template <class T>
-  static T* Install(std::unique_ptr<T> provider) {
-    T* raw = provider.get();
-    InstallProvider(std::move(provider));
-    return raw;
-  }
-  // The simulated provider with its defaults when none was installed.
-  static AdMediationService& Current();
-
- private:
-  static void InstallProvider(std::unique_ptr<AdMediationService> provider);
+  // The local provider, used until another is installed.
+  static std::unique_ptr<AdMediationService> MakeDefault();
 };
 
 }  // namespace API::Ads

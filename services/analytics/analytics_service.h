@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "services/analytics/analytics_parameter.h"
+#include "services/service_provider.h"
 
 namespace API::LogEvent {
 
-class AnalyticsService {
+class AnalyticsService : public ServiceProvider<AnalyticsService> {
  public:
   static constexpr std::string_view kLoginEvent = "login";
   static constexpr std::string_view kSignUpMethodProperty = "sign_up_method";
@@ -24,18 +25,8 @@ class AnalyticsService {
   virtual void LogEvent(std::string_view name, const std::vector<Parameter>& parameters) = 0;
   virtual void LogLogin() { LogEvent(kLoginEvent, {}); }
 
-  // Takes ownership and returns the provider, so a test can keep reading it.
-  template <class T>
-  static T* Install(std::unique_ptr<T> provider) {
-    T* raw = provider.get();
-    InstallProvider(std::move(provider));
-    return raw;
-  }
-  static void Uninstall() { InstallProvider(nullptr); }
-  static AnalyticsService& Current();
-
- private:
-  static void InstallProvider(std::unique_ptr<AnalyticsService> provider);
+  // The local provider, used until another is installed.
+  static std::unique_ptr<AnalyticsService> MakeDefault();
 };
 
 class NoAnalyticsService : public AnalyticsService {

@@ -6,21 +6,8 @@
 
 namespace API::LogEvent {
 
-namespace {
-std::unique_ptr<AttributionService>& Slot() {
-  static std::unique_ptr<AttributionService> provider;
-  return provider;
-}
-}  // namespace
-
-void AttributionService::InstallProvider(std::unique_ptr<AttributionService> provider) {
-  Slot() = std::move(provider);
-}
-
-AttributionService& AttributionService::Current() {
-  auto& slot = Slot();
-  if (!slot) slot = std::make_unique<LogAttributionService>();
-  return *slot;
+std::unique_ptr<AttributionService> AttributionService::MakeDefault() {
+  return std::make_unique<LogAttributionService>();
 }
 
 void LogAttributionService::Start(const std::string&, bool production) {

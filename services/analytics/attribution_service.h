@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "services/service_provider.h"
+
 namespace API::LogEvent {
 
 struct AdRevenueRecord {
@@ -16,7 +18,7 @@ struct AdRevenueRecord {
   std::string placement;
 };
 
-class AttributionService {
+class AttributionService : public ServiceProvider<AttributionService> {
  public:
   static constexpr std::string_view kMediationRevenueSource = "mediation";
 
@@ -25,17 +27,8 @@ class AttributionService {
   virtual void Start(const std::string& appToken, bool production) = 0;
   virtual void TrackAdRevenue(const AdRevenueRecord& record) = 0;
 
-  template <class T>
-  static T* Install(std::unique_ptr<T> provider) {
-    T* raw = provider.get();
-    InstallProvider(std::move(provider));
-    return raw;
-  }
-  // The log provider when none was installed.
-  static AttributionService& Current();
-
- private:
-  static void InstallProvider(std::unique_ptr<AttributionService> provider);
+  // The local provider, used until another is installed.
+  static std::unique_ptr<AttributionService> MakeDefault();
 };
 
 class LogAttributionService : public AttributionService {

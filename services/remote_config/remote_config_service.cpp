@@ -69,29 +69,14 @@ std::string ToText(const DefaultValue& value) {
   return std::visit(Visitor{}, value);
 }
 
-namespace {
-std::unique_ptr<RemoteConfigService>& Slot() {
-  static std::unique_ptr<RemoteConfigService> provider;
-  return provider;
-}
-}  // namespace
-
-void RemoteConfigService::InstallProvider(std::unique_ptr<RemoteConfigService> provider) {
-  Slot() = std::move(provider);
-}
-
-RemoteConfigService& RemoteConfigService::Current() {
-  auto& slot = Slot();
-  if (!slot) {
-    std::string file = "content/Datas/RemoteConfig.json";
-    if (engine::Engine::HasCurrent()) {
-      file = engine::Content::Get().FilePath("Datas/RemoteConfig");
-    } else if (const char* root = std::getenv("PARKOUR_CONTENT")) {
-      file = std::string(root) + "/Datas/RemoteConfig.json";
-    }
-    slot = std::make_unique<LocalRemoteConfigService>(file);
+std::unique_ptr<RemoteConfigService> RemoteConfigService::MakeDefault() {
+  std::string file = "content/Datas/RemoteConfig.json";
+  if (engine::Engine::HasCurrent()) {
+    file = engine::Content::Get().FilePath("Datas/RemoteConfig");
+  } else if (const char* root = std::getenv("PARKOUR_CONTENT")) {
+    file = std::string(root) + "/Datas/RemoteConfig.json";
   }
-  return *slot;
+  return std::make_unique<LocalRemoteConfigService>(file);
 }
 
 }  // namespace API::RemoteConfig

@@ -13,6 +13,8 @@
 #include <variant>
 #include <vector>
 
+#include "services/service_provider.h"
+
 namespace API::RemoteConfig {
 
 enum class DependencyStatus {
@@ -42,7 +44,7 @@ using DefaultValue = std::variant<bool, int, float, std::string>;
 // How a default travels as text: bool as "true"/"false", numbers in their shortest form.
 std::string ToText(const DefaultValue& value);
 
-class RemoteConfigService {
+class RemoteConfigService : public ServiceProvider<RemoteConfigService> {
  public:
   virtual ~RemoteConfigService() = default;
 
@@ -59,18 +61,8 @@ class RemoteConfigService {
 
   virtual void Poll() {}
 
-  template <class T>
-  static T* Install(std::unique_ptr<T> provider) {
-    T* raw = provider.get();
-    InstallProvider(std::move(provider));
-    return raw;
-  }
-  // The local provider reading Datas/RemoteConfig from the content folder when none was
-  // installed.
-  static RemoteConfigService& Current();
-
- private:
-  static void InstallProvider(std::unique_ptr<RemoteConfigService> provider);
+  // The local provider, used until another is installed.
+  static std::unique_ptr<RemoteConfigService> MakeDefault();
 };
 
 }  // namespace API::RemoteConfig

@@ -11,20 +11,16 @@
 #include <vector>
 
 #include "apps/parkour/application_data.h"
-#include "audio/audio_manager_types.h"
+#include "apps/parkour/register_types.h"
 #include "engine/anim/animator.h"
-#include "engine/audio/audio_types.h"
 #include "engine/content/content.h"
 #include "engine/content/type_registry.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/physics/physics.h"
-#include "engine/physics/physics_types.h"
 #include "engine/render/render_settings.h"
-#include "engine/render/render_types.h"
 #include "engine/store/store.h"
-#include "engine/ui/ui_types.h"
 #include "game/flow/app_manager_z.h"
 #include "game/flow/check_point_manager_z.h"
 #include "game/flow/check_point_z.h"
@@ -32,17 +28,13 @@
 #include "game/flow/data_manager_z.h"
 #include "game/flow/gameplay_manager_z.h"
 #include "game/flow/world_loader_z.h"
-#include "game/game_types.h"
 #include "game/player/player_z.h"
 #include "gui/base_popup_gui.h"
 #include "gui/gui_controller.h"
-#include "gui/gui_types.h"
 #include "gui/screen_services.h"
 #include "kit/game_extensions.h"
-#include "kit/kit_types.h"
 #include "services/analytics/analytics_service.h"
 #include "services/analytics/memory_analytics_service.h"
-#include "services/service_types.h"
 
 namespace flow_test {
 
@@ -52,20 +44,7 @@ inline std::string RepoContent() {
 }
 
 // The same registrations as the executable's.
-inline void RegisterAllTypes() {
-  engine::RegisterPhysicsTypes();
-  engine::RegisterRenderTypes();
-  engine::ui::RegisterUiTypes();
-  engine::RegisterAudioTypes();
-  engine::TypeRegistry::RegisterComponent<engine::Animator>("Animator");
-  KeltoExtension::RegisterKitTypes();
-  KeltoExtension::GUI::RegisterGuiTypes();
-  KeltoExtension::RegisterAudioManagerTypes();
-  API::RegisterServiceTypes();
-  RegisterGameTypes();
-  engine::TypeRegistry::RegisterStruct<parkour::ApplicationSetting>("ApplicationSetting");
-  engine::TypeRegistry::RegisterData<parkour::ApplicationData>("ApplicationData");
-}
+inline void RegisterAllTypes() { parkour::RegisterTypes(); }
 
 // The game's singletons and the loaded world's rooms, once booted.
 inline DataManagerZ& data() { return *DataManagerZ::Ins(); }
