@@ -16,7 +16,7 @@
 #include "game/flow/theme_group_z.h"
 #include "game/flow/world_gate_z.h"
 #include "game/flow/world_loader_z.h"
-#include "game/player/character_graphic_z.h"
+#include "game/player/graphic/character_graphic_z.h"
 #include "game/player/player_trigger_manager_z.h"
 #include "game/player/player_z.h"
 #include "game/screens/check_point_cgui_z.h"
@@ -33,6 +33,14 @@
 #include "game/screens/skin_gui_z.h"
 #include "game/screens/start_gui_z.h"
 #include "gui/gui_types.h"
+// Player controller, volumes and carried items.
+#include "game/player/player_types_z.h"
+// Player input.
+#include "game/player/input/input_types.h"
+// Player camera.
+#include "game/player/camera/camera_types_z.h"
+// Player graphic.
+#include "game/player/graphic/graphic_types_z.h"
 
 void RegisterGameTypes() {
   using engine::TypeRegistry;
@@ -71,4 +79,16 @@ void RegisterGameTypes() {
   RegisterScreen<SkinGUIZ>("SkinGUIZ");
   RegisterScreen<SettingGUIZ>("SettingGUIZ");
   RegisterScreen<StartGUIZ>("StartGUIZ");
+
+  // Player camera: the rig and the view points.
+  RegisterPlayerCameraTypes();
+
+  // Player input: the touch controls and the input manager.
+  RegisterPlayerInputTypes();
+
+  // Player controller: movement asset, trigger volumes, the items it carries.
+  RegisterPlayerTypes();
+
+  // Player graphic: the character's models, animator, fades, hats and sounds.
+  RegisterPlayerGraphicTypes();
 }

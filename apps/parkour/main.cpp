@@ -18,10 +18,12 @@
 #include "engine/core/engine.h"
 #include "engine/host/headless_host.h"
 #include "engine/host/window_host.h"
+#include "engine/input/input_script_player.h"
 #include "engine/physics/physics.h"
 #include "engine/render/render_settings.h"
 #include "engine/store/store.h"
 #include "game/flow/content_check.h"
+#include "game/flow/world_loader_z.h"
 #include "kit/game_extensions.h"
 #include "services/analytics/analytics_service.h"
 #include "services/analytics/file_analytics_service.h"
@@ -39,6 +41,8 @@ struct Options {
   bool stats = false;
   std::string screenshot;
   std::string analyticsOut;
+  std::string inputScript;
+  std::string scene;
   bool checkContent = false;
   int width = 1280, height = 720;  // of the window; portrait when taller than wide
 };
@@ -89,6 +93,9 @@ int CheckContent(const Options& o, const char* argv0) {
 
 int Run(const Options& o, const char* argv0) {
   using namespace engine;
+  // A bad script stops the run before anything opens (main prints its "file:line: what").
+  std::optional<InputScriptPlayer> script;
+  if (!o.inputScript.empty()) script.emplace(LoadInputScript(o.inputScript));
   if (!o.log.empty() && !Log::Get().SetFile(o.log)) {
     std::fprintf(stderr, "error: cannot write the log file %s\n", o.log.c_str());
     return 2;
@@ -135,6 +142,7 @@ int Run(const Options& o, const char* argv0) {
   Log::Info(Application::productName + " " + Application::version + ": content " + content.root() +
             ", save " + savePath);
 
+  WorldLoaderZ::firstSceneOverride = o.scene;
   engine.scenes().LoadScene(app->firstScene);
   KeltoExtension::GameExtensions::OnGameStart();
 
@@ -142,12 +150,14 @@ int Run(const Options& o, const char* argv0) {
   std::signal(SIGTERM, OnSignal);
   FrameStats stats(o.frames ? *o.frames : 0);
   const RunLimits limits{o.frames, o.seconds};
-  const auto stopOnSignal = [](Engine& e) {
+  // Before each frame: the script's events of the frame about to run, on both hosts.
+  const auto beforeFrame = [&script](Engine& e) {
     if (g_stop) e.Quit(0);
+    if (script) script->Feed(e.input(), e.clocks().frameCount + 1);
   };
   const int code =
-      window ? window->Run(engine, limits, o.stats ? &stats : nullptr, stopOnSignal)
-             : HeadlessHost().Run(engine, limits, o.stats ? &stats : nullptr, stopOnSignal);
+      window ? window->Run(engine, limits, o.stats ? &stats : nullptr, beforeFrame)
+             : HeadlessHost().Run(engine, limits, o.stats ? &stats : nullptr, beforeFrame);
   Log::Info(fmt::format("stopped after {} frames, {:.2f} s of game time",
                         engine.clocks().frameCount, engine.clocks().time));
   if (o.stats) std::printf("%s\n", stats.Line().c_str());
@@ -175,6 +185,10 @@ int main(int argc, char** argv) {
   cli.add_option("--screenshot", o.screenshot, "write the last frame to this PNG (window only)");
   cli.add_option("--analytics-out", o.analyticsOut,
                  "write every analytics event sent as one JSON line to this file");
+  cli.add_option("--scene", o.scene,
+                 "play this scene (such as TestCourse) in place of the world the save resumes in");
+  cli.add_option("--input-script", o.inputScript,
+                 "replay the timed input events of FILE by frame (format in the README)");
   cli.add_flag("--check-content", o.checkContent,
                "check the data lists and world scenes, print one line per world, and exit");
   std::string size;

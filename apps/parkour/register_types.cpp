@@ -2,7 +2,7 @@
 
 #include "apps/parkour/application_data.h"
 #include "audio/audio_manager_types.h"
-#include "engine/anim/animator.h"
+#include "engine/anim/anim_types.h"
 #include "engine/audio/audio_types.h"
 #include "engine/content/type_registry.h"
 #include "engine/physics/physics_types.h"
@@ -20,7 +20,7 @@ void RegisterTypes() {
   engine::RegisterRenderTypes();
   engine::ui::RegisterUiTypes();
   engine::RegisterAudioTypes();
-  engine::TypeRegistry::RegisterComponent<engine::Animator>("Animator");
+  engine::RegisterAnimTypes();
   KeltoExtension::RegisterKitTypes();
   KeltoExtension::GUI::RegisterGuiTypes();
   KeltoExtension::RegisterAudioManagerTypes();

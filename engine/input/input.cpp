@@ -152,6 +152,10 @@ void Input::EndFrame() {
   }
 }
 
+void Input::SetVirtualStick(glm::vec2 v) {
+  virtualStick_ = {std::clamp(v.x, -1.0f, 1.0f), std::clamp(v.y, -1.0f, 1.0f)};
+}
+
 void Input::Reset() { *this = Input(); }
 
 bool Input::anyKey() const { return std::find(held_.begin(), held_.end(), true) != held_.end(); }

@@ -131,6 +131,11 @@ class Input {
   const std::vector<Touch>& touches() const { return touches_; }
   const Touch* FindTouch(int fingerId) const;
 
+  // The move input of an on-screen stick given without a finger (input scripts): each axis in
+  // -1..1, held until changed. The game's joystick reads it in place of its own.
+  void SetVirtualStick(glm::vec2 value);
+  glm::vec2 virtualStick() const { return virtualStick_; }
+
  private:
   static size_t Index(Key k) { return static_cast<size_t>(k); }
   Touch* Find(int fingerId);
@@ -140,6 +145,7 @@ class Input {
   std::array<bool, 3> mouseHeld_{}, mouseDown_{}, mouseUp_{};
   std::vector<Touch> touches_;
   float axis_[2] = {0, 0};
+  glm::vec2 virtualStick_{0, 0};
 };
 
 }  // namespace engine

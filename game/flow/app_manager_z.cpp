@@ -6,6 +6,7 @@
 #include "game/flow/data_manager_z.h"
 #include "game/flow/gameplay_manager_z.h"
 #include "game/flow/world_loader_z.h"
+#include "game/player/camera/virtual_camera_controller_z.h"
 #include "game/player/player_z.h"
 #include "game/screens/currency_gui_z.h"
 #include "game/screens/play_gui_z.h"
@@ -76,8 +77,8 @@ void AppManagerZ::FirstPlay() {
 }
 
 void AppManagerZ::FirstInit(bool isFirst) {
-  // The camera's follow distance goes to 0 here once the camera rig exists.
   if (PlayerZ* p = Player()) p->gameObject().SetActive(false);
+  if (auto* rig = VirtualCameraControllerZ::Ins()) rig->SetFollowDistance(0);
   WorldLoaderZ* loader = WorldLoaderZ::Ins();
   if (!loader) return;
   loader->LoadHomeScene([isFirst] {

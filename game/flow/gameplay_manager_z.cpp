@@ -22,7 +22,7 @@
 #include "game/flow/data_manager_z.h"
 #include "game/flow/stored_settings_keys_z.h"
 #include "game/flow/world_loader_z.h"
-#include "game/player/character_graphic_z.h"
+#include "game/player/graphic/character_graphic_z.h"
 #include "game/player/player_z.h"
 #include "game/screens/map_gui_z.h"
 #include "game/screens/play_gui_z.h"

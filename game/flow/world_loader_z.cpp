@@ -1,5 +1,7 @@
 #include "game/flow/world_loader_z.h"
 
+#include <utility>
+
 #include "engine/content/reflector.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -34,7 +36,9 @@ engine::Task WorldLoaderZ::LoadWorldTask(WorldDataZ* world, std::function<void()
   co_await engine::WaitRealtime(1);
 
   // The world's checkpoint manager places the player while the scene starts.
-  auto op = engine::Engine::Current().scenes().LoadSceneAsync(world->Name);
+  std::string scene = world->Name;
+  if (!firstSceneOverride.empty()) scene = std::exchange(firstSceneOverride, {});
+  auto op = engine::Engine::Current().scenes().LoadSceneAsync(scene);
   // A raw pointer in the predicate: GCC 12 destroys a shared_ptr captured there twice.
   const engine::SceneLoadOperation* loading = op.get();
   co_await engine::WaitUntil([loading] { return loading->isDone; });

@@ -1,6 +1,7 @@
 #pragma once
 // Loads world scenes (and the home scene) in place of the current one, around the player.
 #include <functional>
+#include <string>
 
 #include "engine/content/reflector.h"
 #include "engine/core/event.h"
@@ -12,6 +13,9 @@ class WorldDataZ;
 class WorldLoaderZ : public KeltoExtension::Singleton<WorldLoaderZ> {
  public:
   static constexpr const char* kHomeScene = "HomeScene";
+
+  // A course or tool scene played in place of the first world loaded (`parkour --scene`).
+  static inline std::string firstSceneOverride;
 
   bool IsInitialized = false;
   WorldDataZ* currentWorld = nullptr;

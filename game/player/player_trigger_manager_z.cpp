@@ -44,10 +44,21 @@ bool PlayerTriggerManagerZ::IsInside(const engine::Collider& c) const {
 }
 
 void PlayerTriggerManagerZ::OnTriggerEnter(engine::Collider& other) {
+  if (other.transform().IsChildOf(transform())) return;
   if (!IsInside(other)) TriggerEnter(other);
 }
 
 void PlayerTriggerManagerZ::OnTriggerExit(engine::Collider& other) {
+  // A disabled capsule (a ledge climb) touches nothing; the climb's own replay settles it.
+  if (auto* cc = GetComponent<engine::CharacterController>(); cc && !cc->isActiveAndEnabled())
+    return;
+  // A volume switched off under the player gets no exit; its stay record goes at the next pass.
+  if (!other.isActiveAndEnabled()) {
+    std::erase_if(inside_, [&other](const engine::Ref<engine::Collider>& r) {
+      return !r || r.Get() == &other;
+    });
+    return;
+  }
   if (IsInside(other)) TriggerExit(other);
 }
 
@@ -98,8 +109,11 @@ void PlayerTriggerManagerZ::Overlap(const engine::Vector3& position,
   engine::Physics::Get().OverlapCapsule(a, a + engine::Vector3(0, cc->height(), 0), cc->radius(),
                                         out, engine::Physics::kAllLayers,
                                         engine::QueryTriggerInteraction::Collide);
-  // The capsule itself is not a volume it touches.
-  std::erase_if(out, [cc](engine::Collider* c) { return c == cc || !c->isTrigger(); });
+  // Neither the capsule nor the character's own child volumes (water level, reach) count.
+  const engine::Transform& self = transform();
+  std::erase_if(out, [cc, &self](engine::Collider* c) {
+    return c == cc || !c->isTrigger() || c->transform().IsChildOf(self);
+  });
 }
 
 void PlayerTriggerManagerZ::CheckExitTrigger() {

@@ -17,12 +17,14 @@ export SDL_AUDIODRIVER=dummy
 # Mesa's drivers unload before the leak check and leave allocations no suppression can name;
 # our own leaks are the unit tests' and the headless run's to find.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-out=$("${xvfb[@]}" "$game" --seconds 3 --stats --screenshot "$work/shot.png" \
+# The test course: every kind of ground the character moves on.
+out=$("${xvfb[@]}" "$game" --seconds 4 --scene TestCourse --stats --screenshot "$work/shot.png" \
   --save "$work/s.sqlite" --content "$content" --log "$work/log.txt" 2>"$work/err")
 code=$?
 [ $code -eq 0 ] || fail "exit code $code: $(cat "$work/err")"
 grep -q 'running headless' "$work/log.txt" && fail "no window: $(grep headless "$work/log.txt")"
 grep -q '^window: 1280x720' "$work/log.txt" || fail "no window line in the log"
+grep -q '^Loaded scene TestCourse' "$work/log.txt" || fail "the test course was not loaded"
 grep -q 'sound: sdl:dummy' "$work/log.txt" || fail "no sound device: $(cat "$work/err")"
 printf '%s\n' "$out" | grep -q -E '^stats: frames=[0-9]+ .* render_ms_median=[0-9]+\.[0-9]+ draw_calls=[0-9]+$' ||
   fail "no render figures in: $out"

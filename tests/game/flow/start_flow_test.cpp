@@ -4,7 +4,7 @@
 #include "engine/core/time.h"
 #include "game/flow/data/list_shop_data_z.h"
 #include "game/flow/data/skin_data_z.h"
-#include "game/player/character_graphic_z.h"
+#include "game/player/graphic/character_graphic_z.h"
 #include "kit/player_datas.h"
 #include "tests/game/flow/flow_test_support.h"
 

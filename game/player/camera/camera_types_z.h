@@ -1,0 +1,3 @@
+#pragma once
+// Registers the player camera components with the content registry.
+void RegisterPlayerCameraTypes();

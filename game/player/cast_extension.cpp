@@ -1,0 +1,44 @@
+#include "game/player/cast_extension.h"
+
+#include "engine/core/transform.h"
+#include "engine/physics/physics.h"
+
+CastResultData& CastExtension::Shared() {
+  static CastResultData result;
+  return result;
+}
+
+engine::Vector3 CastExtension::StartPoint(const engine::Transform& t,
+                                          const engine::Vector3& offset) {
+  return t.position() + offset.x * t.right() + offset.y * t.up() + offset.z * t.forward();
+}
+
+const CastResultData& CastExtension::SphereCastAt(const engine::Vector3& origin,
+                                                  const engine::Vector3& direction, float radius,
+                                                  float distance, int layer, bool ignoreTrigger) {
+  CastResultData& r = Shared();
+  r.IsHit =
+      engine::Physics::Get().SphereCast(origin, radius, direction, r.Hit, distance, layer,
+                                        ignoreTrigger ? engine::QueryTriggerInteraction::Ignore
+                                                      : engine::QueryTriggerInteraction::UseGlobal);
+  return r;
+}
+
+const CastResultData& CastExtension::SphereCast(const engine::Transform& t,
+                                                const engine::Vector3& direction,
+                                                const engine::Vector3& offset, float radius,
+                                                float distance, int layer, bool ignoreTrigger) {
+  return SphereCastAt(StartPoint(t, offset), t.TransformDirection(direction), radius, distance,
+                      layer, ignoreTrigger);
+}
+
+const CastResultData& CastExtension::RayCast(const engine::Transform& t,
+                                             const engine::Vector3& direction,
+                                             const engine::Vector3& offset, float distance,
+                                             int layer) {
+  CastResultData& r = Shared();
+  r.IsHit =
+      engine::Physics::Get().Raycast(StartPoint(t, offset), t.TransformDirection(direction), r.Hit,
+                                     distance, layer, engine::QueryTriggerInteraction::Ignore);
+  return r;
+}

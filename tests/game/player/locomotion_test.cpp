@@ -1,0 +1,290 @@
+// The character's movement on the test course: walking, jumps, landings, ladders, ledges,
+// water, ice and wind.
+#include <algorithm>
+#include <cmath>
+
+#include "course_fixture.h"
+#include "engine/anim/animator.h"
+#include "engine/render/particle_system.h"
+#include "game/flow/booster_manager_z.h"
+#include "game/player/graphic/character_animator_z.h"
+
+namespace player_test {
+namespace {
+
+using LocomotionTest = CourseTest;
+
+TEST_F(LocomotionTest, StopsAtOnceWhenTheStickIsReleased) {
+  Place("Flat Start");
+  Stick(0, 1);
+  Run(0.5);
+  EXPECT_NEAR(p().charVelocity.z, configs().BaseMoveSpeed, 1e-3f) << "full stick, full speed";
+  const float walked = feet().z;
+  EXPECT_GT(walked, 1.5f);
+  Stick(0, 0);
+  Frames(2);
+  const engine::Vector3 stopped = feet();
+  Run(0.5);
+  EXPECT_EQ(p().charVelocity.x, 0);
+  EXPECT_EQ(p().charVelocity.z, 0);
+  EXPECT_NEAR(feet().z, stopped.z, 1e-3f);
+  EXPECT_LT(stopped.z - walked, 0.25f) << "no coasting after release";
+}
+
+TEST_F(LocomotionTest, HalfStickWalksAtHalfSpeed) {
+  Place("Flat Start");
+  Stick(0, 0.5f);
+  Run(0.3);
+  EXPECT_NEAR(p().charVelocity.z, configs().BaseMoveSpeed * 0.5f, 1e-3f);
+  p().IsSpeedUp = true;
+  Run(0.1);
+  EXPECT_NEAR(p().charVelocity.z, (configs().BaseMoveSpeed + configs().BoostSpeedValue) * 0.5f,
+              1e-3f);
+}
+
+struct JumpCase {
+  const char* name;
+  bool doubleJump;
+  int expectedJumps;
+};
+
+class JumpCountTest : public CourseTest, public ::testing::WithParamInterface<JumpCase> {};
+
+TEST_P(JumpCountTest, AirJumpsAreLimitedUntilGroundIsTouched) {
+  Place("Flat Start");
+  p().DoubleJumpOn = GetParam().doubleJump;
+  Counter jumps;
+  Count(PlayerZ::OnJump, jumps);
+  for (int i = 0; i < 3; ++i) {
+    TapJump();
+    Frames(3);  // still rising: no ground in between
+  }
+  EXPECT_EQ(jumps.count, GetParam().expectedJumps);
+  EXPECT_EQ(p().JumpCount(), GetParam().expectedJumps);
+  EXPECT_TRUE(RunUntil([&] { return p().isGrounded && !p().IsJumping; }, 3));
+  EXPECT_EQ(p().JumpCount(), 0) << "ground gives the jumps back";
+}
+
+INSTANTIATE_TEST_SUITE_P(Jumps, JumpCountTest,
+                         ::testing::Values(JumpCase{"single", false, 1},
+                                           JumpCase{"double", true, 2}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(LocomotionTest, AJumpClearsAboutOneAndAHalfMetres) {
+  Place("Flat Start");
+  const float ground = feet().y;
+  float top = ground;
+  TapJump();
+  RunWhile(
+      [&] {
+        top = std::max(top, feet().y);
+        return p().IsJumping;
+      },
+      3);
+  EXPECT_NEAR(top - ground, 1.5f, 0.2f);
+}
+
+TEST_F(LocomotionTest, WalkingOffAnEdgeKeepsTheJump) {
+  Place("Edge Start");
+  ASSERT_TRUE(p().isGrounded);
+  Stick(0, 1);
+  ASSERT_TRUE(RunUntil([&] { return !p().isGrounded && feet().y < 3.8f; }, 3));
+  Stick(0, 0);
+  Counter jumps;
+  Count(PlayerZ::OnJump, jumps);
+  TapJump();
+  EXPECT_EQ(jumps.count, 1);
+  EXPECT_GT(p().charVelocity.y, 0) << "the air jump lifts";
+  Frames(3);
+  TapJump();
+  EXPECT_EQ(jumps.count, 1) << "only one without double jump";
+}
+
+enum class Landed { Soft, Normal, Hard, Dead };
+
+struct DropCase {
+  const char* name;
+  float height;
+  Landed expected;
+};
+
+class LandingTest : public CourseTest, public ::testing::WithParamInterface<DropCase> {};
+
+// The landing type is read where the animation gets it; the dust shows normal and hard ones.
+TEST_P(LandingTest, FallHeightDecidesTheLanding) {
+  Place("Flat Start");
+  Counter deaths;
+  Count(PlayerZ::OnDead, deaths);
+  Hang(GetParam().height);
+  Frames(2);
+  ASSERT_TRUE(RunUntil([&] { return p().isGrounded || !p().IsAlive; }, 5));
+  Frames(1);
+  engine::ParticleSystem* dust = p().landParticle.Get();
+  ASSERT_NE(dust, nullptr);
+  CharacterAnimatorZ* anim = p().Animator();
+  switch (GetParam().expected) {
+    case Landed::Dead:
+      EXPECT_FALSE(p().IsAlive);
+      EXPECT_EQ(deaths.count, 1);
+      return;
+    case Landed::Soft:
+      EXPECT_FALSE(dust->isPlaying());
+      break;
+    case Landed::Normal:
+    case Landed::Hard:
+      EXPECT_TRUE(dust->isPlaying());
+      if (anim && anim->animator) {
+        EXPECT_EQ(anim->animator->GetInteger("LandingType"),
+                  GetParam().expected == Landed::Hard ? 1 : 0);
+      }
+      break;
+  }
+  EXPECT_TRUE(p().IsAlive);
+  EXPECT_EQ(deaths.count, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, LandingTest,
+                         ::testing::Values(DropCase{"step", 0.6f, Landed::Soft},
+                                           DropCase{"jump_height", 1.5f, Landed::Soft},
+                                           DropCase{"roof", 4, Landed::Normal},
+                                           DropCase{"tower", 8, Landed::Hard},
+                                           DropCase{"ten_metres", 10, Landed::Hard},
+                                           DropCase{"twelve_metres", 12, Landed::Dead},
+                                           DropCase{"cliff", 20, Landed::Dead}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(LocomotionTest, ABlockedFatalFallIsSurvived) {
+  Place("Flat Start");
+  BoosterManagerZ::Ins()->BlockCount = 1;
+  Hang(20);
+  ASSERT_TRUE(RunUntil([&] { return p().isGrounded; }, 5));
+  EXPECT_TRUE(p().IsAlive);
+}
+
+TEST_F(LocomotionTest, WalksUpStepsAndSlopes) {
+  Place("Steps Start");
+  Stick(0, 1);
+  EXPECT_TRUE(RunUntil([&] { return feet().y > 0.9f && feet().z > 7; }, 3)) << "steps of 0.25";
+  EXPECT_FALSE(p().IsClimbing) << "steps are walked, not climbed";
+  Place("Slope Start");
+  Stick(0, 1);
+  EXPECT_TRUE(RunUntil([&] { return feet().y > 1.4f && feet().z > 9; }, 3)) << "a 20 degree ramp";
+}
+
+TEST_F(LocomotionTest, LadderIsClimbedAndLeftWithAJump) {
+  Place("Ladder Start");
+  Stick(0, 1);
+  ASSERT_TRUE(RunUntil([&] { return p().IsClimbingLadder; }, 2));
+  ASSERT_TRUE(RunUntil([&] { return feet().y > 1; }, 2)) << "full stick climbs";
+  TapJump();
+  EXPECT_FALSE(p().IsClimbingLadder);
+  // Still pushing into the ladder: it is ignored for half a second after the jump.
+  EXPECT_FALSE(RunUntil([&] { return p().IsClimbingLadder; }, 0.4)) << "caught again too early";
+  EXPECT_TRUE(RunUntil([&] { return p().IsClimbingLadder || p().IsClimbing; }, 1.5))
+      << "taken again once the lock is over";
+}
+
+TEST_F(LocomotionTest, LadderLeadsOntoTheWall) {
+  Place("Ladder Start");
+  Stick(0, 1);
+  EXPECT_TRUE(RunUntil([&] { return !p().IsClimbing && feet().y > 3.9f && feet().z > 10; }, 8));
+  Run(0.2);
+  EXPECT_TRUE(p().isGrounded);
+  EXPECT_TRUE(p().controller->enabled());
+}
+
+struct LedgeCase {
+  const char* marker;
+  bool climbed;
+};
+
+class LedgeTest : public CourseTest, public ::testing::WithParamInterface<LedgeCase> {};
+
+TEST_P(LedgeTest, OnlyARoomyFlatLedgeIsClimbed) {
+  Place(GetParam().marker);
+  Stick(0, 1);
+  bool climbed = false;
+  Run(0);
+  RunUntil(
+      [&] {
+        climbed = climbed || p().IsClimbing;
+        return climbed && !p().IsClimbing;
+      },
+      4);
+  EXPECT_EQ(climbed, GetParam().climbed);
+  if (GetParam().climbed) {
+    EXPECT_NEAR(feet().y, 1.6f, 0.15f) << "stands on the ledge";
+    EXPECT_TRUE(p().controller->enabled());
+  } else {
+    EXPECT_LT(feet().y, 0.3f) << "stays on the ground";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ledges, LedgeTest,
+                         ::testing::Values(LedgeCase{"Ledge Start", true},
+                                           LedgeCase{"Low Ledge Start", false},
+                                           LedgeCase{"Steep Ledge Start", false}),
+                         [](const auto& param) {
+                           std::string n = param.param.marker;
+                           std::erase(n, ' ');
+                           return n;
+                         });
+
+TEST_F(LocomotionTest, SwimsUpAndPopsOutOfTheWater) {
+  Place("Water Start");
+  Stick(0, 1);
+  ASSERT_TRUE(RunUntil([&] { return p().IsSwimming; }, 3));
+  Stick(0, 0);
+  Run(0.3);
+  engine.input().KeyDown(engine::Key::Space);  // the up control
+  float fastest = 0;
+  EXPECT_TRUE(RunUntil(
+      [&] {
+        fastest = std::max(fastest, p().charVelocity.y);
+        return !p().IsSwimming;
+      },
+      4));
+  engine.input().KeyUp(engine::Key::Space);
+  // Read after the frame: the jump of 20 has had a physics step and a frame of gravity.
+  EXPECT_GT(fastest, 18.5f);
+  EXPECT_LE(fastest, 20);
+  float top = feet().y;
+  RunUntil(
+      [&] {
+        top = std::max(top, feet().y);
+        return p().charVelocity.y < 0;
+      },
+      3);
+  EXPECT_GT(top, 3 + 5) << "far higher than a normal jump out of 3 m of water";
+}
+
+TEST_F(LocomotionTest, IceKeepsTheSlideAfterRelease) {
+  Place("Ice Start");
+  Stick(0, 1);
+  Run(0.5);
+  ASSERT_TRUE(p().isOnIce);
+  Stick(0, 0);
+  Frames(2);
+  const float before = p().charVelocity.z;
+  const float z = feet().z;
+  Run(0.5);
+  EXPECT_GT(p().charVelocity.z, 0) << "still sliding forward";
+  EXPECT_LT(p().charVelocity.z, before) << "slowing down";
+  EXPECT_EQ(p().charVelocity.x, 0) << "direction kept";
+  EXPECT_GT(feet().z - z, 1) << "slid on";
+  // Each release frame loses 0.8 x frame time of the speed.
+  const float expected = before * std::pow(1 - 0.8f / 60, 30);
+  EXPECT_NEAR(p().charVelocity.z, expected, 0.05f * before);
+}
+
+TEST_F(LocomotionTest, ForceZonePushesAlongItsForward) {
+  Place("Force Start");
+  const engine::Vector3 start = feet();
+  Run(1);
+  EXPECT_GT(p().envForce.x, 1);
+  EXPECT_GT(feet().x - start.x, 1);
+  EXPECT_NEAR(feet().z, start.z, 0.05f);
+}
+
+}  // namespace
+}  // namespace player_test
