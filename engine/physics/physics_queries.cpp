@@ -52,9 +52,17 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
                                              physics_detail::ChildIndexOf(r.m_localShapeInfo));
     // A ray that starts inside a collider does not hit it.
     if (!filter.Accepts(c) || r.m_hitFraction <= 0) return m_closestHitFraction;
-    const btVector3 n =
-        normalInWorld ? r.m_hitNormalLocal
-                      : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    const btMatrix3x3& basis = r.m_collisionObject->getWorldTransform().getBasis();
+    btVector3 n = normalInWorld ? r.m_hitNormalLocal : basis * r.m_hitNormalLocal;
+    // Bullet hands back a scaled mesh's normal as in the unscaled mesh: the inverse scale puts
+    // the lean back (a sweep's normal is already right).
+    if (r.m_collisionObject->getCollisionShape()->getShapeType() ==
+        SCALED_TRIANGLE_MESH_SHAPE_PROXYTYPE) {
+      const btVector3& scale = r.m_collisionObject->getCollisionShape()->getLocalScaling();
+      btVector3 local = basis.transpose() * n;
+      local = btVector3(local.x() / scale.x(), local.y() / scale.y(), local.z() / scale.z());
+      n = basis * local.normalized();
+    }
     if (all) {
       RaycastHit hit;
       hit.normal = ToVec(n);

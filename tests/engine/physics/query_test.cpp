@@ -207,5 +207,22 @@ TEST_F(QueryTest, MeshCollidersAreHitOnTheirFrontFaces) {
   EXPECT_THROW(mesh->SetMesh("Meshes/missing.obj"), FatalError) << "a bad path is bad content";
 }
 
+// Normals of a mesh scaled unevenly follow the inverse scale, as the surface really leans.
+TEST_F(QueryTest, UnevenlyScaledMeshesReportTheirTrueNormals) {
+  GameObject* ramp = GameObject::Create("Ramp");
+  ramp->transform().SetPosition({0, 0, 0});
+  ramp->transform().SetLocalScale({3, 1.2f, 1});
+  auto* mesh = ramp->AddComponent<MeshCollider>();
+  mesh->SetMesh("Primitives/Ramp");
+  Frames(1);
+  // The slope rises 1.2 over 1 along +z: its normal is (0, 1, -1.2) normalised.
+  const Vector3 expected = glm::normalize(Vector3(0, 1, -1.2f));
+  RaycastHit hit;
+  ASSERT_TRUE(physics.Raycast({0, 5, 0}, {0, -1, 0}, hit));
+  EXPECT_TRUE(Near(hit.normal, expected, 1e-3f)) << hit.normal.y << " " << hit.normal.z;
+  ASSERT_TRUE(physics.SphereCast({0, 5, 0}, 0.2f, {0, -1, 0}, hit));
+  EXPECT_TRUE(Near(hit.normal, expected, 1e-2f)) << hit.normal.y << " " << hit.normal.z;
+}
+
 }  // namespace
 }  // namespace engine::test
