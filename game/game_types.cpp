@@ -27,8 +27,8 @@
 #include "game/screens/map_gui_z.h"
 #include "game/screens/play_gui_z.h"
 #include "game/screens/restart_game_gui_z.h"
-#include "game/screens/revive_gui_z.h"
 #include "game/screens/rip_gui_z.h"
+#include "game/screens/save_game_gui_z.h"
 #include "game/screens/setting_gui_z.h"
 #include "game/screens/skin_gui_z.h"
 #include "game/screens/start_gui_z.h"
@@ -71,6 +71,7 @@ void RegisterGameTypes() {
   RegisterScreen<MapGUIZ>("MapGUIZ");
   RegisterScreen<LoadWorldGUIZ>("LoadWorldGUIZ");
   RegisterScreen<ReviveGUIZ>("ReviveGUIZ");
+  RegisterScreen<SkipGUIZ>("SkipGUIZ");
   RegisterScreen<RipGUIZ>("RipGUIZ");
   RegisterScreen<RestartGameGUIZ>("RestartGameGUIZ");
   RegisterScreen<GiftGUIZ>("GiftGUIZ");

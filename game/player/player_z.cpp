@@ -39,8 +39,8 @@
 #include "game/player/player_move_configs_z.h"
 #include "game/player/player_trigger_manager_z.h"
 #include "game/screens/play_gui_z.h"
-#include "game/screens/revive_gui_z.h"
 #include "game/screens/rip_gui_z.h"
+#include "game/screens/save_game_gui_z.h"
 #include "gui/gui_controller.h"
 #include "services/analytics/analytics_logger.h"
 

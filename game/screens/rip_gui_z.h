@@ -1,12 +1,15 @@
 #pragma once
-// The death screen with its replay button. Its content comes with the screens themselves; until
-// then it opens and closes through the screen manager like every screen.
+// The death screen: replay the room from its checkpoint.
 #include "engine/content/reflector.h"
+#include "engine/core/handle.h"
+#include "engine/ui/button.h"
 #include "gui/base_pause_gui.h"
 
 class RipGUIZ : public KeltoExtension::GUI::BasePauseGUI {
  public:
-  static void Reflect(engine::Reflector<RipGUIZ>& r) {
-    r.Base<KeltoExtension::GUI::BasePauseGUI>();
-  }
+  engine::Ref<engine::ui::Button> replayButton;
+
+  static void Reflect(engine::Reflector<RipGUIZ>& r);
+  void SetUp() override;
+  void Replay();
 };

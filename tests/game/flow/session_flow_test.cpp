@@ -2,7 +2,10 @@
 #include <gmock/gmock.h>
 
 #include "game/flow/app_remote_datas_z.h"
+#include "game/player/player_z.h"
 #include "game/screens/map_gui_z.h"
+#include "game/screens/rip_gui_z.h"
+#include "game/screens/save_game_gui_z.h"
 #include "game/screens/skin_gui_z.h"
 #include "services/ads/ad_manager.h"
 #include "tests/game/flow/flow_test_support.h"
@@ -87,6 +90,63 @@ TEST_F(SessionFlowTest, MissingScreenTemplateIsLoggedAndAnsweredWithNothing) {
   // The game goes on.
   Run(0.5);
   EXPECT_TRUE(player().IsActivated);
+}
+
+// After a death: the revive offer 2 s later; an accepted advert revives in place, a decline
+// (or the count-down running out) leads to the death screen, whose replay restarts the room.
+TEST_F(SessionFlowTest, DeathLeadsThroughTheReviveOfferOrTheDeathScreenBackToPlay) {
+  ASSERT_TRUE(Boot());
+  auto* controller = GUIController::Ins();
+  const auto isOpen = [controller](const char* name) {
+    auto it = controller->instantiatedGUIs.find(name);
+    return it != controller->instantiatedGUIs.end() && it->second &&
+           it->second->gameObject().activeSelf();
+  };
+  const auto analyticsCount = [this](const char* name) {
+    size_t n = 0;
+    for (const auto& e : analytics->events) n += e["event"] == name ? 1 : 0;
+    return n;
+  };
+
+  // Accepted: revived where the character stands.
+  player().Die(true, false);
+  Run(1.9);
+  EXPECT_FALSE(isOpen("ReviveGUIZ"));
+  Run(0.2);
+  ASSERT_TRUE(isOpen("ReviveGUIZ"));
+  auto* revive = controller->GetGUI<ReviveGUIZ>();
+  revive->OnClickReviveButton();
+  ASSERT_TRUE(RunUntil([this] { return player().IsAlive; }, 10));
+  Run(1);
+  EXPECT_FALSE(isOpen("ReviveGUIZ"));
+  EXPECT_EQ(analyticsCount("revive"), 1u);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+
+  // The revive came with the shield: a death now has to be forced.
+  EXPECT_TRUE(player().IsInvincible);
+  player().Die(true, false);
+  Run(2.1);
+  EXPECT_FALSE(isOpen("ReviveGUIZ"));
+
+  // Declined: the death screen; its replay goes back to the room's start, alive.
+  player().Die(true, true);
+  Run(2.1);
+  ASSERT_TRUE(isOpen("ReviveGUIZ"));
+  revive->OnClickNoThanksButton();
+  Run(1);
+  ASSERT_TRUE(isOpen("RipGUIZ"));
+  controller->GetGUI<RipGUIZ>()->Replay();
+  Run(1);
+  EXPECT_TRUE(player().IsAlive);
+  EXPECT_FALSE(isOpen("RipGUIZ"));
+  EXPECT_EQ(analyticsCount("replay"), 1u);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+
+  // Ignored: the count-down runs out on real time, paused as the game is.
+  player().Die(true, true);
+  Run(2.1 + revive->timeWait + 0.5);
+  EXPECT_FALSE(isOpen("ReviveGUIZ"));
+  EXPECT_TRUE(isOpen("RipGUIZ"));
 }
 
 }  // namespace
