@@ -20,6 +20,7 @@
 #include "game/player/player_trigger_manager_z.h"
 #include "game/player/player_z.h"
 #include "game/screens/check_point_cgui_z.h"
+#include "game/screens/coin_bar_z.h"
 #include "game/screens/currency_gui_z.h"
 #include "game/screens/flash_gui_z.h"
 #include "game/screens/gift_gui_z.h"
@@ -67,6 +68,7 @@ void RegisterGameTypes() {
   TypeRegistry::RegisterComponent<CharacterGraphicZ>("CharacterGraphicZ");
 
   RegisterScreen<PlayGUIZ>("PlayGUIZ");
+  engine::TypeRegistry::RegisterComponent<CoinBarZ>("CoinBarZ");
   RegisterScreen<CurrencyGUIZ>("CurrencyGUIZ");
   RegisterScreen<MapGUIZ>("MapGUIZ");
   RegisterScreen<LoadWorldGUIZ>("LoadWorldGUIZ");
