@@ -19,6 +19,7 @@
 #include "game/player/graphic/character_graphic_z.h"
 #include "game/player/player_trigger_manager_z.h"
 #include "game/player/player_z.h"
+#include "game/screens/bonus_pointer_z.h"
 #include "game/screens/check_point_cgui_z.h"
 #include "game/screens/coin_bar_z.h"
 #include "game/screens/currency_gui_z.h"
@@ -69,6 +70,7 @@ void RegisterGameTypes() {
 
   RegisterScreen<PlayGUIZ>("PlayGUIZ");
   engine::TypeRegistry::RegisterComponent<CoinBarZ>("CoinBarZ");
+  engine::TypeRegistry::RegisterComponent<BonusPointerZ>("BonusPointerZ");
   RegisterScreen<CurrencyGUIZ>("CurrencyGUIZ");
   RegisterScreen<MapGUIZ>("MapGUIZ");
   RegisterScreen<LoadWorldGUIZ>("LoadWorldGUIZ");

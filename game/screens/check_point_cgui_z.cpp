@@ -8,12 +8,14 @@
 #include "game/flow/gameplay_manager_z.h"
 #include "game/flow/stored_settings_keys_z.h"
 #include "kit/game_extensions.h"
+#include "services/ads/ad_manager.h"
 #include "services/remote_config/api_remote_data.h"
 
 void CheckPointCGUIZ::Reflect(engine::Reflector<CheckPointCGUIZ>& r) {
   r.Base<KeltoExtension::GUI::BasePauseGUI>()
       .Field("closeBtn", &CheckPointCGUIZ::closeBtn)
       .Field("moreCoinButton", &CheckPointCGUIZ::moreCoinButton)
+      .Field("pointer", &CheckPointCGUIZ::pointer)
       .Field("moreCoinText", &CheckPointCGUIZ::moreCoinText)
       .Field("rewardCoinText", &CheckPointCGUIZ::rewardCoinText);
 }
@@ -21,10 +23,32 @@ void CheckPointCGUIZ::Reflect(engine::Reflector<CheckPointCGUIZ>& r) {
 void CheckPointCGUIZ::SetUp() {
   BasePauseGUI::SetUp();
   if (auto* next = closeBtn.Get()) Listen(next->onClick, [this] { Next(); });
+  if (auto* more = moreCoinButton.Get()) Listen(more->onClick, [this] { OnClickMoreCoin(); });
+}
+
+void CheckPointCGUIZ::Update() {
+  const int multiplier = pointer ? pointer->GetMultiplier() : 2;
+  if (auto* text = moreCoinText.Get()) text->SetText(fmt::format("{0}", coinReward * multiplier));
+}
+
+void CheckPointCGUIZ::OnClickMoreCoin() {
+  if (BonusPointerZ* p = pointer.Get()) p->StopAnim();
+  auto* ads = API::Ads::AdManager::Ins();
+  if (!ads) return;
+  engine::Ref<CheckPointCGUIZ> self = this;
+  // A refused advert leaves the popup open with the pointer stopped.
+  ads->ShowRewardedVideo("more_coin_Checkpoint", [self](bool success) {
+    if (!success || !self) return;
+    if (auto* group = self->GetComponent<engine::ui::CanvasGroup>()) group->interactable = false;
+    const int multiplier = self->pointer ? self->pointer->GetMultiplier() : 2;
+    if (DataManagerZ* data = DataManagerZ::Ins()) data->GetCoin(self->coinReward * multiplier, 7);
+    self->Close();
+  });
 }
 
 void CheckPointCGUIZ::Open() {
   BasePauseGUI::Open();
+  if (BonusPointerZ* p = pointer.Get()) p->StartAnim();
   const auto* remote = API::RemoteConfig::ApiRemoteData::Ins();
   if (engine::Prefs::GetInt(StoredSettingsKeysZ::CHECK_POINT_COUNT, 0) > 1 && remote &&
       remote->UseRate)

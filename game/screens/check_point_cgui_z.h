@@ -1,15 +1,17 @@
 #pragma once
-// The checkpoint reward popup: pays its coins once fully shown. The multiplied reward for an
-// advert comes with the bonus pointer.
+// The checkpoint reward popup: pays its coins once fully shown, and offers them again,
+// multiplied by a swinging pointer, for a rewarded advert.
 #include "engine/content/reflector.h"
 #include "engine/core/handle.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/screens/bonus_pointer_z.h"
 #include "gui/base_pause_gui.h"
 
 class CheckPointCGUIZ : public KeltoExtension::GUI::BasePauseGUI {
  public:
   engine::Ref<engine::ui::Button> closeBtn, moreCoinButton;
+  engine::Ref<BonusPointerZ> pointer;
   engine::Ref<engine::ui::Text> moreCoinText, rewardCoinText;
   int coinReward = 0;
 
@@ -18,6 +20,8 @@ class CheckPointCGUIZ : public KeltoExtension::GUI::BasePauseGUI {
   void Open() override;
   // Called right after Open.
   void SetUp(int reward);
+  void Update() override;
   void OnOpened() override;
   void Next();
+  void OnClickMoreCoin();
 };

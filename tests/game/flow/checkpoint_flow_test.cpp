@@ -211,6 +211,21 @@ TEST_F(CheckpointFlowTest, RewardPopupOpensOnRealTimeWhileThePauseHoldsGameTime)
   EXPECT_EQ(data().Coin(), 0);
   Run(0.5);
   EXPECT_EQ(data().Coin(), CheckPointZ::kCoinReward);
+
+  // The pointer's place picks the multiplier (2 outside every range); an advert pays it again.
+  BonusPointerZ* pointer = popup()->pointer.Get();
+  ASSERT_NE(pointer, nullptr);
+  pointer->StopAnim();
+  engine::Transform& needle = *pointer->pointer.Get();
+  for (const auto& [x, multiplier] : {std::pair{-150.0f, 2}, {-80.0f, 3}, {0.0f, 5}, {400.0f, 2}}) {
+    needle.SetLocalPosition({x, 0, 0});
+    EXPECT_EQ(pointer->GetMultiplier(), multiplier) << x;
+  }
+  needle.SetLocalPosition({0, 0, 0});
+  popup()->OnClickMoreCoin();
+  ASSERT_TRUE(RunUntil([&] { return !shown(); }, 10));
+  EXPECT_EQ(data().Coin(), CheckPointZ::kCoinReward * 6);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
 }
 
 }  // namespace
