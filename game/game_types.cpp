@@ -31,6 +31,7 @@
 #include "game/screens/restart_game_gui_z.h"
 #include "game/screens/rip_gui_z.h"
 #include "game/screens/save_game_gui_z.h"
+#include "game/screens/setting_group_z.h"
 #include "game/screens/setting_gui_z.h"
 #include "game/screens/skin_gui_z.h"
 #include "game/screens/start_gui_z.h"
@@ -84,6 +85,9 @@ void RegisterGameTypes() {
   RegisterScreen<SkinGUIZ>("SkinGUIZ");
   RegisterScreen<SettingGUIZ>("SettingGUIZ");
   RegisterScreen<StartGUIZ>("StartGUIZ");
+  RegisterScreen<SelectViewGUIZ>("SelectViewGUIZ");
+  engine::TypeRegistry::RegisterComponent<SettingGroupZ>("SettingGroupZ");
+  engine::TypeRegistry::RegisterComponent<CheatingGroupZ>("CheatingGroupZ");
 
   // Player camera: the rig and the view points.
   RegisterPlayerCameraTypes();

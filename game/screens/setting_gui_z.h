@@ -1,12 +1,17 @@
 #pragma once
-// The settings popup. Its content comes with the screens themselves; until then it opens and closes
-// through the screen manager like every screen.
+// The settings popup: holds the game paused through the shared pause counter while it is open.
 #include "engine/content/reflector.h"
+#include "engine/core/handle.h"
+#include "engine/ui/button.h"
 #include "gui/base_popup_gui.h"
 
 class SettingGUIZ : public KeltoExtension::GUI::BasePopupGUI {
  public:
-  static void Reflect(engine::Reflector<SettingGUIZ>& r) {
-    r.Base<KeltoExtension::GUI::BasePopupGUI>();
-  }
+  engine::Ref<engine::ui::Button> restartGameButton;
+
+  static void Reflect(engine::Reflector<SettingGUIZ>& r);
+  void SetUp() override;
+  void Open() override;
+  void Close() override;
+  void RestartGame();
 };

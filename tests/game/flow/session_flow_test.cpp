@@ -6,7 +6,10 @@
 #include "game/screens/map_gui_z.h"
 #include "game/screens/rip_gui_z.h"
 #include "game/screens/save_game_gui_z.h"
+#include "game/screens/setting_group_z.h"
+#include "game/screens/setting_gui_z.h"
 #include "game/screens/skin_gui_z.h"
+#include "game/screens/start_gui_z.h"
 #include "services/ads/ad_manager.h"
 #include "tests/game/flow/flow_test_support.h"
 
@@ -147,6 +150,52 @@ TEST_F(SessionFlowTest, DeathLeadsThroughTheReviveOfferOrTheDeathScreenBackToPla
   Run(2.1 + revive->timeWait + 0.5);
   EXPECT_FALSE(isOpen("ReviveGUIZ"));
   EXPECT_TRUE(isOpen("RipGUIZ"));
+}
+
+TEST_F(SessionFlowTest, SettingsPauseWhileOpenAndKeepTheSliders) {
+  ASSERT_TRUE(Boot());
+  auto* settings = GUIController::Ins()->Open<SettingGUIZ>();
+  ASSERT_NE(settings, nullptr);
+  Run(0.5);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);
+  auto* group = settings->gameObject().GetComponentInChildren<SettingGroupZ>();
+  ASSERT_NE(group, nullptr);
+  EXPECT_FLOAT_EQ(group->fovSetting->value(), 0.5f) << "a first launch shows 0.5";
+  EXPECT_FLOAT_EQ(group->sensitiveSetting->value(), 0.5f);
+  std::vector<float> fovs;
+  engine::Subscription sub =
+      DataManagerZ::OnChangeFOV.Subscribe([&](float v) { fovs.push_back(v); });
+  group->fovSetting->SetValue(0.8f);
+  EXPECT_FLOAT_EQ(engine::Prefs::GetFloat("fov_seting", 0), 0.8f);
+  EXPECT_THAT(fovs, ElementsAre(0.8f));
+  auto* debug = settings->gameObject().GetComponentInChildren<CheatingGroupZ>(true);
+  ASSERT_NE(debug, nullptr);
+  EXPECT_FALSE(debug->gameObject().activeSelf()) << "no test mode, no debug group";
+
+  settings->Close();
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1) << "released at once";
+  Run(0.5);
+  GUIController::Ins()->Open<SettingGUIZ>();
+  Run(0.5);
+  settings->RestartGame();
+  Run(0.5);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0) << "paused again under the restart popup";
+}
+
+TEST_F(SessionFlowTest, ChoosingFirstPersonOnTheStartScreenStoresItAndStartsPlay) {
+  ASSERT_TRUE(Boot());
+  const size_t loads = engine::Log::Get().Count("loaded world");
+  auto* start = GUIController::Ins()->Open<StartGUIZ>();
+  ASSERT_NE(start, nullptr);
+  start->ClickFPS();
+  EXPECT_EQ(engine::Prefs::GetInt("is_tps", 1), 0);
+  EXPECT_EQ(engine::Prefs::GetInt("is_selected_view", 0), 1);
+  ASSERT_TRUE(RunUntilLoaded(loads + 1));
+  bool logged = false;
+  for (const auto& e : analytics->events)
+    logged |= e["event"] == "first_select_view" && e["params"]["view"] == "fps";
+  EXPECT_TRUE(logged);
+  EXPECT_FALSE(start->gameObject().activeSelf());
 }
 
 }  // namespace
