@@ -68,16 +68,23 @@ std::string FindContent(const std::string& flag, const char* argv0) {
   return "content";
 }
 
+// The engine's content, with every type registered, at the chosen root.
+engine::Content& SetUpContent(engine::Engine& engine, const Options& o, const char* argv0) {
+  // Fog, sky and ambient light follow each scene, headless too (game code reads them).
+  engine.Get<engine::SceneRenderSettings>();
+  parkour::RegisterTypes();
+  engine::Content& content = engine.Get<engine::Content>();
+  content.SetRoot(FindContent(o.content, argv0));
+  return content;
+}
+
 // Loads every data list and world scene and reports what is wrong with them.
 int CheckContent(const Options& o, const char* argv0) {
   using namespace engine;
   std::unique_ptr<Store> store = MakeMemoryStore();
   Prefs::SetStore(store.get());
   Engine engine(EngineConfig{.seed = o.seed});
-  engine.Get<SceneRenderSettings>();
-  parkour::RegisterTypes();
-  Content& content = engine.Get<Content>();
-  content.SetRoot(FindContent(o.content, argv0));
+  Content& content = SetUpContent(engine, o, argv0);
   const ContentReport report = CheckGameContent();
   for (const std::string& line : report.worlds) std::printf("%s\n", line.c_str());
   for (const std::string& line : report.errors) std::fprintf(stderr, "error: %s\n", line.c_str());
@@ -123,11 +130,7 @@ int Run(const Options& o, const char* argv0) {
     Log::Warning("--screenshot needs a window: no screenshot written");
 
   Engine engine(EngineConfig{.seed = o.seed});
-  // Fog, sky and ambient light follow each scene, headless too (game code reads them).
-  engine.Get<SceneRenderSettings>();
-  parkour::RegisterTypes();
-  Content& content = engine.Get<Content>();
-  content.SetRoot(FindContent(o.content, argv0));
+  Content& content = SetUpContent(engine, o, argv0);
 
   const auto* app = content.Load<parkour::ApplicationData>("Datas/Application");
   Application::productName = app->productName;

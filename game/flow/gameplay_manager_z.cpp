@@ -41,12 +41,6 @@ void LogEvent(std::string_view name, std::vector<Parameter> params) {
   if (auto* logger = AnalyticsLogger::Ins()) logger->LogEvent(name, std::move(params));
 }
 
-Parameter CurrentRoomParam() {
-  GameplayManagerZ* gm = GameplayManagerZ::Ins();
-  CheckPointManagerZ* rooms = gm ? gm->RoomManager.Get() : nullptr;
-  return rooms ? rooms->CurrentRoomParameter() : Parameter("room_id", "");
-}
-
 // Where the player was put: tools and tests read it from the debug log.
 void LogPlacement(const CheckPointZ& cp, PlayerZ& p) {
   const engine::Vector3 at = p.transform().position();
@@ -154,7 +148,7 @@ void GameplayManagerZ::NextRoom() {
   WorldDataZ* world = data->Worlds->GetLastUnlockedWorld();
   Go(world->GetStage(world->GetLastUnlockedRoomIndex() + 1));
   if (PlayerZ* p = player.Get()) p->Revive();
-  LogEvent("skip", {CurrentRoomParam(), data->ViewParam()});
+  LogEvent("skip", {CurrentRoomParameter(), data->ViewParam()});
 }
 
 void GameplayManagerZ::Replay() {
@@ -168,7 +162,7 @@ void GameplayManagerZ::Revive() {
     boosters->UseBooster(shieldBooster, "Revive");
   if (PlayerZ* p = player.Get()) p->Revive();
   if (DataManagerZ* data = DataManagerZ::Ins())
-    LogEvent("revive", {CurrentRoomParam(), data->ViewParam()});
+    LogEvent("revive", {CurrentRoomParameter(), data->ViewParam()});
 }
 
 void GameplayManagerZ::RestartGame() {
@@ -207,6 +201,17 @@ void GameplayManagerZ::ShowInter(const std::string& location, std::function<void
     return;
   }
   if (finish) finish();
+}
+
+std::string GameplayManagerZ::CurrentRoomID() const {
+  CheckPointManagerZ* rooms = RoomManager.Get();
+  CheckPointZ* cp = rooms ? rooms->GetCurrentRoom() : nullptr;
+  return cp && cp->Data ? cp->Data->ID : std::string();
+}
+
+Parameter GameplayManagerZ::CurrentRoomParameter() const {
+  CheckPointManagerZ* rooms = RoomManager.Get();
+  return rooms ? rooms->CurrentRoomParameter() : Parameter("room_id", "");
 }
 
 const ViewConfigs& GameplayManagerZ::GetViewConfig(bool isTPS) const {

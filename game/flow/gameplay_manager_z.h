@@ -2,6 +2,7 @@
 // The play session: places the player in rooms, and the operations the screens call (go, skip,
 // replay, revive, restart, vehicle, interstitial gate); counts play time.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/content/reflector.h"
@@ -9,6 +10,7 @@
 #include "engine/core/handle.h"
 #include "game/flow/game_configs_z.h"
 #include "kit/singleton.h"
+#include "services/analytics/analytics_parameter.h"
 
 class PlayerZ;
 class CheckPointManagerZ;
@@ -50,6 +52,9 @@ class GameplayManagerZ : public KeltoExtension::Singleton<GameplayManagerZ> {
   void UseVehicle(VehicleDataZ* vehicle, const std::string& placement);
   void ShowInter(const std::string& location, std::function<void()> finish);
   const ViewConfigs& GetViewConfig(bool isTPS) const;
+  // The room the player is in (RoomManager's current room): "" and "room_id" = "" without one.
+  std::string CurrentRoomID() const;
+  API::LogEvent::Parameter CurrentRoomParameter() const;
   void ResetPlayerParent();
   int PlayTime() const;
   void SetPlayTime(int seconds);

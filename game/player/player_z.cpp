@@ -326,12 +326,10 @@ void PlayerZ::Die(bool canRevive, bool mustDie) {
   ToggleView(true);
   DataManagerZ* data = DataManagerZ::Ins();
   GameplayManagerZ* gm = GameplayManagerZ::Ins();
-  CheckPointManagerZ* rooms = gm ? gm->RoomManager.Get() : nullptr;
   if (auto* logger = API::LogEvent::AnalyticsLogger::Ins()) {
-    logger->LogEvent(
-        "player_die",
-        {rooms ? rooms->CurrentRoomParameter() : API::LogEvent::Parameter("room_id", ""),
-         data ? data->ViewParam() : API::LogEvent::Parameter("view", "tps")});
+    logger->LogEvent("player_die",
+                     {gm ? gm->CurrentRoomParameter() : API::LogEvent::Parameter("room_id", ""),
+                      data ? data->ViewParam() : API::LogEvent::Parameter("view", "tps")});
   }
   if (CharacterModelZ* model = Model(); model && model->DieSound)
     if (auto* audio = KeltoExtension::AudioManager::Ins()) audio->PlaySFX(model->DieSound);

@@ -28,7 +28,11 @@ void CheckPointCGUIZ::SetUp() {
 
 void CheckPointCGUIZ::Update() {
   const int multiplier = pointer ? pointer->GetMultiplier() : 2;
-  if (auto* text = moreCoinText.Get()) text->SetText(fmt::format("{0}", coinReward * multiplier));
+  const int more = coinReward * multiplier;
+  // Written only when it changes: the label is formatted, which allocates.
+  if (more == shownMoreCoin_) return;
+  shownMoreCoin_ = more;
+  if (auto* text = moreCoinText.Get()) text->SetText(fmt::format("{0}", more));
 }
 
 void CheckPointCGUIZ::OnClickMoreCoin() {

@@ -24,4 +24,7 @@ class CheckPointCGUIZ : public KeltoExtension::GUI::BasePauseGUI {
   void OnOpened() override;
   void Next();
   void OnClickMoreCoin();
+
+ private:
+  int shownMoreCoin_ = -1;
 };

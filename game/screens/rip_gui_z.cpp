@@ -25,9 +25,8 @@ void RipGUIZ::Replay() {
     DataManagerZ* d = DataManagerZ::Ins();
     if (!manager) return;
     manager->Replay();
-    CheckPointManagerZ* rooms = manager->RoomManager.Get();
-    if (auto* logger = API::LogEvent::AnalyticsLogger::Ins(); logger && rooms && d)
-      logger->LogEvent("replay", {rooms->CurrentRoomParameter(), d->ViewParam()});
+    if (auto* logger = API::LogEvent::AnalyticsLogger::Ins(); logger && manager->RoomManager && d)
+      logger->LogEvent("replay", {manager->CurrentRoomParameter(), d->ViewParam()});
   };
   if (gm && data)
     gm->ShowInter("replay_" + data->CurrentViewName(), replay);

@@ -1,20 +1,15 @@
 #include "game/screens/save_game_gui_z.h"
 
 #include "engine/tween/tween_system.h"
-#include "game/flow/check_point_manager_z.h"
-#include "game/flow/check_point_z.h"
-#include "game/flow/data/room_data_z.h"
 #include "game/flow/gameplay_manager_z.h"
 #include "game/screens/rip_gui_z.h"
 #include "gui/gui_controller.h"
 #include "services/ads/ad_manager.h"
 
 namespace {
-std::string CurrentRoomID() {
+std::string RoomID() {
   GameplayManagerZ* gm = GameplayManagerZ::Ins();
-  CheckPointManagerZ* rooms = gm ? gm->RoomManager.Get() : nullptr;
-  CheckPointZ* cp = rooms ? rooms->GetCurrentRoom() : nullptr;
-  return cp && cp->Data ? cp->Data->ID : std::string();
+  return gm ? gm->CurrentRoomID() : std::string();
 }
 }  // namespace
 
@@ -76,14 +71,14 @@ void SaveGameGUIZ::Deny() {
   KeltoExtension::GUI::GUIController::Ins()->Open<RipGUIZ>();
 }
 
-std::string ReviveGUIZ::AdsPlacement() const { return "revive_" + CurrentRoomID(); }
+std::string ReviveGUIZ::AdsPlacement() const { return "revive_" + RoomID(); }
 
 void ReviveGUIZ::Accept() {
   Close();
   if (GameplayManagerZ* gm = GameplayManagerZ::Ins()) gm->Revive();
 }
 
-std::string SkipGUIZ::AdsPlacement() const { return "skip_level_" + CurrentRoomID(); }
+std::string SkipGUIZ::AdsPlacement() const { return "skip_level_" + RoomID(); }
 
 void SkipGUIZ::Accept() {
   Close();

@@ -12,6 +12,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "tests/support/vector_near.h"
 
 namespace engine::test {
 
@@ -54,15 +55,6 @@ class CameraTest : public ::testing::Test {
     return go;
   }
 };
-
-inline ::testing::AssertionResult Near(const Vector3& a, const Vector3& b, float tolerance) {
-  const Vector3 d = glm::abs(a - b);
-  if (d.x <= tolerance && d.y <= tolerance && d.z <= tolerance)
-    return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure()
-         << "(" << a.x << ", " << a.y << ", " << a.z << ") is not within " << tolerance << " of ("
-         << b.x << ", " << b.y << ", " << b.z << ")";
-}
 
 inline float AngleBetween(const Quaternion& a, const Quaternion& b) {
   return glm::degrees(glm::angle(glm::normalize(glm::inverse(a) * b)));

@@ -14,6 +14,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
+#include "tests/support/vector_near.h"
 
 namespace engine::test {
 
@@ -84,14 +85,5 @@ class PhysicsTest : public ::testing::Test {
     return cc;
   }
 };
-
-inline ::testing::AssertionResult Near(const Vector3& a, const Vector3& b, float tolerance) {
-  const Vector3 d = glm::abs(a - b);
-  if (d.x <= tolerance && d.y <= tolerance && d.z <= tolerance)
-    return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure()
-         << "(" << a.x << ", " << a.y << ", " << a.z << ") is not within " << tolerance << " of ("
-         << b.x << ", " << b.y << ", " << b.z << ")";
-}
 
 }  // namespace engine::test
