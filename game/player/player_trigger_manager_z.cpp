@@ -54,9 +54,7 @@ void PlayerTriggerManagerZ::OnTriggerExit(engine::Collider& other) {
     return;
   // A volume switched off under the player gets no exit; its stay record goes at the next pass.
   if (!other.isActiveAndEnabled()) {
-    std::erase_if(inside_, [&other](const engine::Ref<engine::Collider>& r) {
-      return !r || r.Get() == &other;
-    });
+    ForgetInside(other);
     return;
   }
   if (IsInside(other)) TriggerExit(other);
@@ -75,10 +73,13 @@ void PlayerTriggerManagerZ::TriggerEnter(engine::Collider& other) {
   }
 }
 
+void PlayerTriggerManagerZ::ForgetInside(const engine::Collider& c) {
+  std::erase_if(inside_,
+                [&c](const engine::Ref<engine::Collider>& r) { return !r || r.Get() == &c; });
+}
+
 void PlayerTriggerManagerZ::TriggerExit(engine::Collider& other) {
-  std::erase_if(inside_, [&other](const engine::Ref<engine::Collider>& r) {
-    return !r || r.Get() == &other;
-  });
+  ForgetInside(other);
   PlayerZ* p = player.Get();
   if (!p) return;
   engine::GameObject& go = other.gameObject();
@@ -105,9 +106,12 @@ void PlayerTriggerManagerZ::Overlap(const engine::Vector3& position,
   out.clear();
   auto* cc = GetComponent<engine::CharacterController>();
   if (!cc) return;
-  const engine::Vector3 a = position + cc->center();
-  engine::Physics::Get().OverlapCapsule(a, a + engine::Vector3(0, cc->height(), 0), cc->radius(),
-                                        out, engine::Physics::kAllLayers,
+  // The capsule as it stands: our origin is its middle, so the end spheres sit half a height
+  // less a radius above and below the centre.
+  const engine::Vector3 mid = position + cc->center();
+  const engine::Vector3 half(0, std::max(0.0f, cc->height() / 2 - cc->radius()), 0);
+  engine::Physics::Get().OverlapCapsule(mid - half, mid + half, cc->radius(), out,
+                                        engine::Physics::kAllLayers,
                                         engine::QueryTriggerInteraction::Collide);
   // Neither the capsule nor the character's own child volumes (water level, reach) count.
   const engine::Transform& self = transform();

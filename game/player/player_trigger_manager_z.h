@@ -51,6 +51,7 @@ class PlayerTriggerManagerZ : public engine::Component {
  private:
   void Overlap(const engine::Vector3& position, std::vector<engine::Collider*>& out);
   bool IsInside(const engine::Collider& c) const;
+  void ForgetInside(const engine::Collider& c);
   engine::Subscription loadedSub_;
   std::vector<engine::Collider*> now_, later_;
   std::vector<uint64_t> dropped_;
