@@ -8,7 +8,7 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 PACKAGES=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libglm-dev
   nlohmann-json3-dev libsqlite3-dev sqlite3 libbullet-dev librecast-dev libsdl2-dev libepoxy-dev
   libstb-dev libfmt-dev libcli11-dev libcurl4-openssl-dev fonts-dejavu-core xvfb xauth
-  libgl1-mesa-dri libegl-mesa0 libglx-mesa0)
+  libgl1-mesa-dri libegl-mesa0 libglx-mesa0 ccache)
 
 install_deps() {
   local missing=()
@@ -29,7 +29,12 @@ build() {
   shift
   local targets=()
   [ $# -gt 0 ] && targets=(--target "$@")
-  cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$config" >&2
-  cmake --build "$dir" -j "$(nproc)" "${targets[@]}" >&2
+  # ccache makes a rebuild of unchanged sources nearly free (and shares objects across checkouts
+  # when its base_dir covers them).
+  local launcher=()
+  command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache
+    -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+  cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$config" "${launcher[@]}" >&2
+  cmake --build "$dir" -j "${JOBS:-$(nproc)}" "${targets[@]}" >&2
   echo "$dir"
 }
