@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
-#include <CLI/CLI.hpp>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +11,7 @@
 #include <string>
 
 #include "apps/parkour/application_data.h"
+#include "apps/parkour/options.h"
 #include "apps/parkour/register_types.h"
 #include "engine/content/content.h"
 #include "engine/core/application.h"
@@ -30,22 +30,7 @@
 
 namespace {
 
-struct Options {
-  bool headless = false;
-  std::optional<uint64_t> frames;
-  std::optional<double> seconds;
-  std::string save;
-  std::string content;
-  std::string log;
-  uint64_t seed = 1;
-  bool stats = false;
-  std::string screenshot;
-  std::string analyticsOut;
-  std::string inputScript;
-  std::string scene;
-  bool checkContent = false;
-  int width = 1280, height = 720;  // of the window; portrait when taller than wide
-};
+using parkour::Options;
 
 volatile std::sig_atomic_t g_stop = 0;
 void OnSignal(int) { g_stop = 1; }
@@ -151,7 +136,7 @@ int Run(const Options& o, const char* argv0) {
 
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
-  FrameStats stats(o.frames ? *o.frames : 0);
+  FrameStats stats;
   const RunLimits limits{o.frames, o.seconds};
   // Before each frame: the script's events of the frame about to run, on both hosts.
   const auto beforeFrame = [&script](Engine& e) {
@@ -172,39 +157,17 @@ int Run(const Options& o, const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App cli{"Parkour: climb through worlds of rooms, each opened by a checkpoint."};
   Options o;
-  cli.add_flag("--headless", o.headless,
-               "run without a window (also chosen when there is no display)");
-  cli.add_option("--frames", o.frames, "stop after N frames")->check(CLI::PositiveNumber);
-  cli.add_option("--seconds", o.seconds,
-                 "stop after S seconds: of the wall clock in a window, of 1/60 s frames headless")
-      ->check(CLI::PositiveNumber);
-  cli.add_option("--save", o.save, "stored-settings database (default: the user's data folder)");
-  cli.add_option("--content", o.content, "content folder (default: the repository's content/)");
-  cli.add_option("--log", o.log, "write the debug log to this file");
-  cli.add_option("--seed", o.seed, "seed of the random source");
-  cli.add_flag("--stats", o.stats, "print frame-time figures at exit");
-  cli.add_option("--screenshot", o.screenshot, "write the last frame to this PNG (window only)");
-  cli.add_option("--analytics-out", o.analyticsOut,
-                 "write every analytics event sent as one JSON line to this file");
-  cli.add_option("--scene", o.scene,
-                 "play this scene (such as TestCourse) in place of the world the save resumes in");
-  cli.add_option("--input-script", o.inputScript,
-                 "replay the timed input events of FILE by frame (format in the README)");
-  cli.add_flag("--check-content", o.checkContent,
-               "check the data lists and world scenes, print one line per world, and exit");
-  std::string size;
-  cli.add_option("--window", size, "window size WIDTHxHEIGHT (default 1280x720; 720x1280 portrait)")
-      ->check([](const std::string& v) {
-        int w = 0, h = 0;
-        char x = 0;
-        return std::sscanf(v.c_str(), "%d%c%d", &w, &x, &h) == 3 && x == 'x' && w > 0 && h > 0
-                   ? std::string()
-                   : std::string("expected WIDTHxHEIGHT, such as 720x1280");
-      });
-  CLI11_PARSE(cli, argc, argv);
-  if (!size.empty()) std::sscanf(size.c_str(), "%dx%d", &o.width, &o.height);
+  try {
+    o = parkour::ParseOptions(argc - 1, argv + 1);
+  } catch (const parkour::OptionError& e) {
+    std::fprintf(stderr, "error: %s\n", e.what());
+    return 1;
+  }
+  if (o.help) {
+    std::printf("%s", parkour::OptionsHelp().c_str());
+    return 0;
+  }
   try {
     return o.checkContent ? CheckContent(o, argv[0]) : Run(o, argv[0]);
   } catch (const std::exception& e) {
