@@ -133,8 +133,8 @@ Options ParseOptions(int argc, const char* const* args) {
       if (arg.starts_with("-"))
         throw OptionError(
             fmt::format("unknown flag '{}' (--help lists them)", engine::Printable(name)));
-      throw OptionError(fmt::format("unexpected '{}': every value follows its flag",
-                                    engine::Printable(arg)));
+      throw OptionError(
+          fmt::format("unexpected '{}': every value follows its flag", engine::Printable(arg)));
     }
     for (const Flag* s : seen)
       if (s == flag) throw OptionError(fmt::format("{} is given twice", flag->name));
@@ -148,7 +148,8 @@ Options ParseOptions(int argc, const char* const* args) {
     } else if (i + 1 < argc && !IsFlag(args[i + 1])) {
       value = args[++i];
     } else {
-      throw OptionError(fmt::format("{} needs a value: {} {}", flag->name, flag->name, flag->value));
+      throw OptionError(
+          fmt::format("{} needs a value: {} {}", flag->name, flag->name, flag->value));
     }
     flag->set(o, flag->name, value);
   }

@@ -2,12 +2,17 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
+
+#include "engine/core/printable.h"
 
 namespace engine {
 
 namespace {
+
+// A token as a message shows it: quoted, cut short, control bytes escaped.
+std::string Quote(std::string_view t) { return "'" + Printable(t) + "'"; }
 
 struct LineReader {
   const std::string& name;
@@ -24,7 +29,7 @@ struct LineReader {
   }
 
   void End(size_t count) const {
-    if (tokens.size() > count) Fail("unexpected '" + std::string(tokens[count]) + "' at the end");
+    if (tokens.size() > count) Fail("unexpected " + Quote(tokens[count]) + " at the end");
   }
 
   float Number(size_t i, const char* usage) const {
@@ -33,7 +38,7 @@ struct LineReader {
     const char* end = t.data() + t.size();
     const auto [ptr, ec] = std::from_chars(t.data(), end, v);
     if (ec != std::errc() || ptr != end || !std::isfinite(v))
-      Fail("expected a number, got '" + std::string(t) + "'");
+      Fail("expected a number, got " + Quote(t));
     return v;
   }
 
@@ -42,7 +47,7 @@ struct LineReader {
     const char* end = t.data() + t.size();
     const auto [ptr, ec] = std::from_chars(t.data(), end, v);
     if (ec != std::errc() || ptr != end || t.empty())
-      Fail(std::string("expected ") + what + ", got '" + std::string(t) + "'");
+      Fail(std::string("expected ") + what + ", got " + Quote(t));
     return v;
   }
 };
@@ -68,10 +73,10 @@ void ParseKey(const LineReader& r, ScriptEvent& e) {
   else if (action == "up")
     e.kind = ScriptEventKind::KeyUp;
   else
-    r.Fail("expected 'key down' or 'key up', got 'key " + std::string(action) + "'");
+    r.Fail("expected 'key down' or 'key up', got 'key " + Printable(action) + "'");
   const std::string_view name = r.At(3, kUsage);
   e.key = KeyFromName(name);
-  if (e.key == Key::None) r.Fail("unknown key '" + std::string(name) + "'");
+  if (e.key == Key::None) r.Fail("unknown key " + Quote(name));
   r.End(4);
 }
 
@@ -80,7 +85,7 @@ void ParseStick(const LineReader& r, ScriptEvent& e) {
   e.kind = ScriptEventKind::Stick;
   for (size_t i = 2; i < 4; ++i) {
     const float v = r.Number(i, kUsage);
-    if (v < -1 || v > 1) r.Fail("stick axis " + std::string(r.tokens[i]) + " is outside -1..1");
+    if (v < -1 || v > 1) r.Fail("stick axis " + Printable(r.tokens[i]) + " is outside -1..1");
     e.value[static_cast<int>(i - 2)] = v;
   }
   r.End(4);
@@ -96,7 +101,7 @@ void ParseTouch(const LineReader& r, ScriptEvent& e) {
   else if (action == "up")
     e.kind = ScriptEventKind::TouchUp;
   else
-    r.Fail("expected 'touch down', 'touch move' or 'touch up', got 'touch " + std::string(action) +
+    r.Fail("expected 'touch down', 'touch move' or 'touch up', got 'touch " + Printable(action) +
            "'");
   const uint64_t finger = r.Count(r.At(3, kUsage), "a finger id (0 or more)");
   if (finger > 1000) r.Fail("finger id " + std::to_string(finger) + " is above 1000");
@@ -119,7 +124,7 @@ void ParseMouse(const LineReader& r, ScriptEvent& e) {
   else if (action == "up")
     e.kind = ScriptEventKind::MouseUp;
   else
-    r.Fail("expected 'mouse move', 'mouse down' or 'mouse up', got 'mouse " + std::string(action) +
+    r.Fail("expected 'mouse move', 'mouse down' or 'mouse up', got 'mouse " + Printable(action) +
            "'");
   const std::string_view button = r.At(3, kUsage);
   if (button == "left")
@@ -129,7 +134,7 @@ void ParseMouse(const LineReader& r, ScriptEvent& e) {
   else if (button == "middle")
     e.id = 2;
   else
-    r.Fail("unknown mouse button '" + std::string(button) + "' (left, right or middle)");
+    r.Fail("unknown mouse button " + Quote(button) + " (left, right or middle)");
   r.End(4);
 }
 
@@ -147,6 +152,9 @@ InputScript ParseInputScript(std::string_view text, std::string name) {
     std::string_view line = text.substr(pos, eol - pos);
     pos = eol + 1;
     ++lineNo;
+    if (line.size() > kMaxInputScriptLine)
+      throw InputScriptError(script.name + ":" + std::to_string(lineNo) + ": longer than " +
+                             std::to_string(kMaxInputScriptLine) + " bytes");
     if (const size_t hash = line.find('#'); hash != std::string_view::npos)
       line = line.substr(0, hash);
     LineReader r{script.name, lineNo, Tokens(line)};
@@ -155,9 +163,12 @@ InputScript ParseInputScript(std::string_view text, std::string name) {
     ScriptEvent e;
     e.line = lineNo;
     const std::string_view frame = r.tokens[0];
-    if (frame.starts_with('+'))
-      e.frame = previous + r.Count(frame.substr(1), "a frame count after '+'");
-    else
+    if (frame.starts_with('+')) {
+      const uint64_t after = r.Count(frame.substr(1), "a frame count after '+'");
+      if (after > UINT64_MAX - previous)
+        r.Fail("frame " + Printable(frame) + " is past the last frame");
+      e.frame = previous + after;
+    } else
       e.frame = r.Count(frame, "a frame number or +N");
     if (e.frame == 0) r.Fail("frame 0: the first frame is 1");
     if (e.frame < previous)
@@ -175,18 +186,33 @@ InputScript ParseInputScript(std::string_view text, std::string name) {
     else if (device == "mouse")
       ParseMouse(r, e);
     else
-      r.Fail("unknown event '" + std::string(device) + "' (key, stick, touch or mouse)");
+      r.Fail("unknown event " + Quote(device) + " (key, stick, touch or mouse)");
     script.events.push_back(e);
   }
   return script;
 }
 
 InputScript LoadInputScript(const std::string& path) {
+  // A device or a folder would read forever or as nothing: only a file of bounded size.
+  std::error_code ec;
+  const auto status = std::filesystem::status(path, ec);
+  if (ec || !std::filesystem::exists(status))
+    throw InputScriptError(path + ": cannot read the input script");
+  if (!std::filesystem::is_regular_file(status))
+    throw InputScriptError(path + ": the input script is not a regular file");
   std::ifstream in(path, std::ios::binary);
   if (!in) throw InputScriptError(path + ": cannot read the input script");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ParseInputScript(text.str(), path);
+  // In chunks, so a file that grows while it is read still stops at the limit.
+  std::string text;
+  char chunk[1 << 16];
+  while (in.read(chunk, sizeof chunk), in.gcount() > 0) {
+    text.append(chunk, static_cast<size_t>(in.gcount()));
+    if (text.size() > kMaxInputScriptBytes)
+      throw InputScriptError(path + ": the input script is larger than " +
+                             std::to_string(kMaxInputScriptBytes >> 20) + " MiB");
+  }
+  if (in.bad()) throw InputScriptError(path + ": cannot read the input script");
+  return ParseInputScript(text, path);
 }
 
 void ApplyScriptEvent(const ScriptEvent& e, Input& input) {

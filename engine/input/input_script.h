@@ -2,6 +2,7 @@
 // Timed input for steering a run without hands: one event a line, "<frame> <device> <action>
 // ...", fed to Input by frame (the format is in the README). Frames count from 1, like the
 // engine's frame counter during a frame; "+N" is N frames after the previous line.
+#include <cstddef>
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <stdexcept>
@@ -45,9 +46,15 @@ struct InputScript {
   std::vector<ScriptEvent> events;  // in file order; frames never decrease
 };
 
-// Throws InputScriptError naming `name` and the line at the first bad line.
+// Past these a script is refused: no hand or tool writes such lines or files.
+inline constexpr size_t kMaxInputScriptLine = 1024;
+inline constexpr size_t kMaxInputScriptBytes = size_t{16} << 20;
+
+// Throws InputScriptError naming `name` and the line at the first bad line. Tokens in messages
+// are cut short, with control bytes escaped.
 InputScript ParseInputScript(std::string_view text, std::string name);
-// Reads and parses a file; an unreadable file is an InputScriptError too.
+// Reads and parses a regular file; an unreadable, special or oversized one is an
+// InputScriptError too.
 InputScript LoadInputScript(const std::string& path);
 
 // What the event does to the input state, as a host would feed it.

@@ -1,7 +1,11 @@
 #include "engine/input/input_script.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -72,9 +76,10 @@ TEST(InputScriptTest, RelativeFramesCommentsAndBlankLines) {
 
 TEST(InputScriptTest, BadLinesNameFileLineAndWhat) {
   struct Case {
-    const char* text;
-    const char* message;
+    std::string text;
+    std::string message;
   };
+  const std::string longLine = "1 key down W  #" + std::string(kMaxInputScriptLine, '-');
   const Case cases[] = {
       {"1 key down Spcae", "s.txt:1: unknown key 'Spcae'"},
       {"# ok\nx key down W", "s.txt:2: expected a frame number or +N, got 'x'"},
@@ -100,28 +105,61 @@ TEST(InputScriptTest, BadLinesNameFileLineAndWhat) {
       {"1 mouse move 3",
        "s.txt:1: expected 'mouse move X Y' or 'mouse down|up "
        "left|right|middle'"},
+      // What comes back of a bad token is short and cannot drive the terminal.
+      {"1 key down \x1b[2J\x7f", "s.txt:1: unknown key '\\x1B[2J\\x7F'"},
+      {"1 key down " + std::string(500, 'Q'),
+       "s.txt:1: unknown key '" + std::string(40, 'Q') + "...'"},
+      {"1 stick " + std::string(300, '9') + " 0",
+       "s.txt:1: expected a number, got '" + std::string(40, '9') + "...'"},
+      {"1 key down W\n" + longLine, "s.txt:2: longer than 1024 bytes"},
+      {"18446744073709551615 key down W\n+1 key up W", "s.txt:2: frame +1 is past the last frame"},
   };
   for (const Case& c : cases) {
     try {
       ParseInputScript(c.text, "s.txt");
-      ADD_FAILURE() << "accepted: " << c.text;
+      ADD_FAILURE() << "accepted: " << c.text.substr(0, 80);
     } catch (const InputScriptError& e) {
-      EXPECT_EQ(std::string(e.what()), c.message) << c.text;
+      EXPECT_EQ(std::string(e.what()), c.message) << c.text.substr(0, 80);
     }
   }
 }
 
-TEST(InputScriptTest, UnreadableFileIsAnError) {
-  EXPECT_THROW(
-      {
-        try {
-          LoadInputScript("/nonexistent/walk.txt");
-        } catch (const InputScriptError& e) {
-          EXPECT_STREQ(e.what(), "/nonexistent/walk.txt: cannot read the input script");
-          throw;
-        }
-      },
-      InputScriptError);
+// Only a regular file of bounded size is read: a device would grow the text without end, a
+// folder would read as an empty script and a FIFO would block the launch.
+TEST(InputScriptTest, OnlyARegularFileOfBoundedSizeIsRead) {
+  namespace fs = std::filesystem;
+  const fs::path dir =
+      fs::temp_directory_path() / ("input_script_test_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const std::string fifo = (dir / "fifo").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string big = (dir / "big.txt").string();
+  {
+    std::ofstream out(big, std::ios::binary);
+    out << "1 key down W\n" << std::string(kMaxInputScriptBytes, '#');
+  }
+  const std::string ok = (dir / "ok.txt").string();
+  std::ofstream(ok) << "1 key down W\n";
+
+  const struct {
+    std::string path, message;
+  } cases[] = {
+      {"/nonexistent/walk.txt", "/nonexistent/walk.txt: cannot read the input script"},
+      {dir.string(), dir.string() + ": the input script is not a regular file"},
+      {"/dev/zero", "/dev/zero: the input script is not a regular file"},
+      {fifo, fifo + ": the input script is not a regular file"},
+      {big, big + ": the input script is larger than 16 MiB"},
+  };
+  for (const auto& c : cases) {
+    try {
+      LoadInputScript(c.path);
+      ADD_FAILURE() << "accepted: " << c.path;
+    } catch (const InputScriptError& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
+  }
+  EXPECT_EQ(LoadInputScript(ok).events.size(), 1u);
+  fs::remove_all(dir);
 }
 
 // What the game sees of the input in each frame's Update.
