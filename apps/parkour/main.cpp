@@ -89,12 +89,16 @@ int Run(const Options& o, const char* argv0) {
   std::optional<InputScriptPlayer> script;
   if (!o.inputScript.empty()) script.emplace(LoadInputScript(o.inputScript));
   if (!o.log.empty() && !Log::Get().SetFile(o.log)) {
-    std::fprintf(stderr, "error: cannot write the log file %s\n", o.log.c_str());
-    return 2;
+    std::fprintf(stderr, "error: %s\n", Log::Get().fileError().c_str());
+    return 1;
   }
-  if (!o.analyticsOut.empty())
-    API::LogEvent::AnalyticsService::Install(
-        std::make_unique<API::LogEvent::FileAnalyticsService>(o.analyticsOut));
+  // Kept to ask at exit whether every event reached the file.
+  API::LogEvent::FileAnalyticsService* analyticsFile = nullptr;
+  if (!o.analyticsOut.empty()) {
+    auto file = std::make_unique<API::LogEvent::FileAnalyticsService>(o.analyticsOut);
+    analyticsFile = file.get();
+    API::LogEvent::AnalyticsService::Install(std::move(file));
+  }
   const std::string savePath = o.save.empty() ? DefaultSavePath() : o.save;
   std::unique_ptr<Store> store = OpenSqliteStore(savePath);
   Prefs::SetStore(store.get());
@@ -143,12 +147,14 @@ int Run(const Options& o, const char* argv0) {
     if (g_stop) e.Quit(0);
     if (script) script->Feed(e.input(), e.clocks().frameCount + 1);
   };
-  const int code =
-      window ? window->Run(engine, limits, o.stats ? &stats : nullptr, beforeFrame)
-             : HeadlessHost().Run(engine, limits, o.stats ? &stats : nullptr, beforeFrame);
+  int code = window ? window->Run(engine, limits, o.stats ? &stats : nullptr, beforeFrame)
+                    : HeadlessHost().Run(engine, limits, o.stats ? &stats : nullptr, beforeFrame);
   Log::Info(fmt::format("stopped after {} frames, {:.2f} s of game time",
                         engine.clocks().frameCount, engine.clocks().time));
   if (o.stats) std::printf("%s\n", stats.Line().c_str());
+  // The game played on, but a file that was asked for is short (its error is printed).
+  if (code == 0 && (!Log::Get().fileError().empty() || (analyticsFile && analyticsFile->failed())))
+    code = 1;
   Prefs::SetStore(nullptr);
   API::LogEvent::AnalyticsService::Uninstall();
   return code;

@@ -6,7 +6,9 @@
 #include <fstream>
 #include <string>
 
+#include "engine/core/error.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "services/ads/ad_manager.h"
 #include "services/analytics/analytics_extension.h"
 #include "services/analytics/attribution_logger.h"
@@ -50,6 +52,30 @@ TEST(FileAnalyticsService, WritesOneOrderedLinePerEvent) {
             R"({"event":"ad_impression","params":{"zeta":"z","alpha":0.125,"mid":"m"},"t":0.75})");
   EXPECT_EQ(second, R"({"event":"login","params":{},"t":0.75})");
   std::remove(path.c_str());
+}
+
+TEST(FileAnalyticsService, AFileThatCannotBeWrittenIsReported) {
+  EXPECT_THROW(
+      {
+        try {
+          API::LogEvent::FileAnalyticsService file("/proc/no_such_dir/a.jsonl");
+        } catch (const engine::FatalError& e) {
+          EXPECT_STREQ(e.what(),
+                       "cannot write analytics to /proc/no_such_dir/a.jsonl: No such file or "
+                       "directory");
+          throw;
+        }
+      },
+      engine::FatalError);
+
+  engine::Engine engine;
+  engine::Log::Get().Clear();
+  API::LogEvent::FileAnalyticsService full("/dev/full");
+  EXPECT_FALSE(full.failed());
+  full.LogEvent("login", {});
+  full.LogEvent("login", {});
+  EXPECT_TRUE(full.failed());
+  EXPECT_EQ(engine::Log::Get().Count("cannot write analytics to /dev/full: No space left"), 1u);
 }
 
 class AnalyticsTest : public services_test::ServicesTest {
