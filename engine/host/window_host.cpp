@@ -10,6 +10,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/audio/sdl_audio_device.h"
 #include "engine/core/application.h"
+#include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "engine/render/gl_renderer.h"
 
@@ -48,6 +49,7 @@ bool WindowHost::Open(const WindowOptions& options, std::string& error) {
     error = std::string("no window: ") + SDL_GetError();
     return false;
   }
+  CheckSize();
   context_ = SDL_GL_CreateContext(window_);
   if (!context_) {
     error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
@@ -70,6 +72,20 @@ bool WindowHost::Open(const WindowOptions& options, std::string& error) {
   Log::Info(fmt::format("window: {}x{} on {}, {} Hz", options.width, options.height,
                         driver ? driver : "?", Application::screenRefreshRate));
   return true;
+}
+
+void WindowHost::CheckSize() const {
+  SDL_Rect display{};
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  const bool fits = SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &display) != 0 ||
+                    (options_.width <= display.w && options_.height <= display.h);
+  if (fits && w == options_.width && h == options_.height) return;
+  const std::string what = fmt::format("a {}x{} window does not fit the {}x{} display",
+                                       options_.width, options_.height, display.w, display.h);
+  // Parts of a window off the screen read back as garbage: the picture would not be the frame.
+  if (!options_.screenshot.empty()) throw FatalError(what + ": no screenshot of that size");
+  Log::Warning(fmt::format("{}: it is {}x{}", what, w, h));
 }
 
 void WindowHost::SetTitle(const std::string& title) {

@@ -32,7 +32,8 @@ class WindowHost {
   WindowHost(const WindowHost&) = delete;
   WindowHost& operator=(const WindowHost&) = delete;
 
-  // False, with the reason in `error`, when there is no display or no suitable GL.
+  // False, with the reason in `error`, when there is no display or no suitable GL. A size the
+  // display cannot give is a FatalError when a screenshot is asked for, else a warning.
   bool Open(const WindowOptions& options, std::string& error);
   void SetTitle(const std::string& title);
 
@@ -44,6 +45,7 @@ class WindowHost {
 
  private:
   void Resize(Engine& engine);
+  void CheckSize() const;
 
   WindowOptions options_;
   SDL_Window* window_ = nullptr;

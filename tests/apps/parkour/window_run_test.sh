@@ -31,6 +31,16 @@ printf '%s\n' "$out" | grep -q -E '^stats: frames=[0-9]+ .* render_ms_median=[0-
 [ -s "$work/shot.png" ] || fail "no screenshot written"
 "$check" "$work/shot.png" 1280 720 3 98 || fail "the screenshot looks blank"
 
+# A window larger than the display would show garbage where it is off the screen: a screenshot
+# of it is refused before the game starts.
+err=$("${xvfb[@]}" "$game" --frames 3 --window 2000x600 --screenshot "$work/wide.png" \
+  --save "$work/s.sqlite" --content "$content" 2>&1 >/dev/null)
+code=$?
+[ $code -eq 1 ] || fail "an oversized window's screenshot gave exit code $code"
+[ "$err" = "error: a 2000x600 window does not fit the 1280x720 display: no screenshot of that size" ] ||
+  fail "oversized window: $err"
+[ -e "$work/wide.png" ] && fail "a screenshot of an oversized window was written"
+
 # Headless, a screenshot is not taken, and the run says so without failing.
 err=$("$game" --headless --frames 3 --screenshot "$work/none.png" --save "$work/s.sqlite" \
   --content "$content" 2>&1 >/dev/null)
