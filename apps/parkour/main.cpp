@@ -16,6 +16,8 @@
 #include "engine/content/content.h"
 #include "engine/core/application.h"
 #include "engine/core/engine.h"
+#include "engine/core/error.h"
+#include "engine/core/printable.h"
 #include "engine/host/headless_host.h"
 #include "engine/host/window_host.h"
 #include "engine/input/input_script_player.h"
@@ -134,6 +136,9 @@ int Run(const Options& o, const char* argv0) {
   Log::Info(Application::productName + " " + Application::version + ": content " + content.root() +
             ", save " + savePath);
 
+  if (!o.scene.empty() && !fs::is_regular_file(content.FilePath("Scenes/" + o.scene)))
+    throw FatalError("--scene: no scene '" + Printable(o.scene) + "' in " + content.root() +
+                     "/Scenes");
   WorldLoaderZ::firstSceneOverride = o.scene;
   engine.scenes().LoadScene(app->firstScene);
   KeltoExtension::GameExtensions::OnGameStart();

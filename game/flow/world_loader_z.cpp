@@ -37,8 +37,16 @@ engine::Task WorldLoaderZ::LoadWorldTask(WorldDataZ* world, std::function<void()
 
   // The world's checkpoint manager places the player while the scene starts.
   std::string scene = world->Name;
-  if (!firstSceneOverride.empty()) scene = std::exchange(firstSceneOverride, {});
-  auto op = engine::Engine::Current().scenes().LoadSceneAsync(scene);
+  engine::SceneManager& scenes = engine::Engine::Current().scenes();
+  if (std::string wanted = std::exchange(firstSceneOverride, {}); !wanted.empty()) {
+    // The scene playing now (the first scene) loaded again would start the game a second time.
+    const engine::Scene* active = scenes.activeScene();
+    if (active && active->name() == wanted)
+      engine::Log::Info(wanted + " is playing already: loading " + scene);
+    else
+      scene = std::move(wanted);
+  }
+  auto op = scenes.LoadSceneAsync(scene);
   // A raw pointer in the predicate: GCC 12 destroys a shared_ptr captured there twice.
   const engine::SceneLoadOperation* loading = op.get();
   co_await engine::WaitUntil([loading] { return loading->isDone; });

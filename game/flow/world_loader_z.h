@@ -14,7 +14,8 @@ class WorldLoaderZ : public KeltoExtension::Singleton<WorldLoaderZ> {
  public:
   static constexpr const char* kHomeScene = "HomeScene";
 
-  // A course or tool scene played in place of the first world loaded (`parkour --scene`).
+  // A course or tool scene played in place of the first world loaded (`parkour --scene`); the
+  // scene already playing is not loaded again.
   static inline std::string firstSceneOverride;
 
   bool IsInitialized = false;

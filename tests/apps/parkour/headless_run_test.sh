@@ -30,7 +30,6 @@ code=$?
 [ "$(printf '%s\n' "$err" | grep -c .)" -eq 1 ] || fail "more than one error line: $err"
 printf '%s\n' "$err" | grep -q 'Application.json: /firstScene: expected a string' || fail "unclear error: $err"
 
-# Bad flags are refused with a non-zero code.
-"$game" --frames -3 >/dev/null 2>&1 && fail "negative --frames accepted"
+# Bad flags are in flags_run_test.sh.
 "$game" --help | grep -q -- '--save' || fail "--help does not list --save"
 echo "ok"
