@@ -170,7 +170,7 @@ int Run(const Options& o, const char* argv0) {
 int main(int argc, char** argv) {
   Options o;
   try {
-    o = parkour::ParseOptions(argc - 1, argv + 1);
+    o = parkour::ParseOptions(argc > 0 ? argc - 1 : 0, argc > 0 ? argv + 1 : argv);
   } catch (const parkour::OptionError& e) {
     std::fprintf(stderr, "error: %s\n", e.what());
     return 1;
@@ -180,7 +180,9 @@ int main(int argc, char** argv) {
     return 0;
   }
   try {
-    return o.checkContent ? CheckContent(o, argv[0]) : Run(o, argv[0]);
+    // A program started with no argv[0] still finds its content from the working folder.
+    const char* self = argc > 0 ? argv[0] : "parkour";
+    return o.checkContent ? CheckContent(o, self) : Run(o, self);
   } catch (const std::exception& e) {
     // Bad content, an unusable save, or anything else nothing below could absorb: one line, a
     // non-zero code, never an abort.
