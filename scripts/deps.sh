@@ -7,7 +7,7 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 PACKAGES=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libglm-dev
   nlohmann-json3-dev libsqlite3-dev sqlite3 libbullet-dev librecast-dev libsdl2-dev libepoxy-dev
-  libstb-dev libfmt-dev libcli11-dev libcurl4-openssl-dev fonts-dejavu-core xvfb xauth
+  libstb-dev libfmt-dev libcurl4-openssl-dev fonts-dejavu-core xvfb xauth
   libgl1-mesa-dri libegl-mesa0 libglx-mesa0 ccache)
 
 install_deps() {
