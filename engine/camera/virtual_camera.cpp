@@ -49,7 +49,7 @@ CameraState VirtualCamera::UpdateState(float dt) {
       if (glm::dot(to, to) > 1e-8f)
         state_.rotation = glm::quatLookAtLH(glm::normalize(to), {0, 1, 0});
     }
-    if (CameraCollider* c = collider(); c && c->enabled()) c->Resolve(targetPos, state_);
+    if (CameraCollider* c = collider(); c && c->enabled()) c->Resolve(*target, state_);
   }
   if (CameraNoise* n = noise(); n && n->enabled()) n->Apply(state_, dt);
   // The object itself stands where the shot is, so tools and gizmos see it there.

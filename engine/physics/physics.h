@@ -6,7 +6,7 @@
 // Move left them); SyncTransforms() brings it up to date in between.
 //
 //   RaycastHit hit;
-//   if (Physics::Get().Raycast(origin, Vector3(0, -1, 0), hit, 2.0f, groundMask)) ...
+//   if (Physics::Get().Raycast(origin, Vector3(0, -1, 0), hit, 2.0f, {.layerMask = ground})) ...
 //
 // Trigger pairs need a trigger on at least one side and, on at least one side, a rigid body, a
 // character controller or a collider that code has moved: two colliders that never moved are
@@ -22,6 +22,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/system.h"
+#include "engine/physics/query_filter.h"
 #include "engine/physics/raycast_hit.h"
 #include "engine/physics/trigger_tracker.h"
 
@@ -76,43 +77,32 @@ class Physics : public System {
   // reported. The *All forms return hits sorted by distance, one per collider, in a buffer
   // reused by the next *All call.
   bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
-               float maxDistance = kInfinity, int layerMask = kAllLayers,
-               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-  bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance = kInfinity,
-               int layerMask = kAllLayers,
-               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-  std::span<const RaycastHit> RaycastAll(
-      const Vector3& origin, const Vector3& direction, float maxDistance = kInfinity,
-      int layerMask = kAllLayers,
-      QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+               float maxDistance = kInfinity, const QueryFilter& filter = {});
+  std::span<const RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction,
+                                         float maxDistance = kInfinity,
+                                         const QueryFilter& filter = {});
   bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
-                  float maxDistance = kInfinity, int layerMask = kAllLayers,
-                  QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-  std::span<const RaycastHit> SphereCastAll(
-      const Vector3& origin, float radius, const Vector3& direction, float maxDistance = kInfinity,
-      int layerMask = kAllLayers,
-      QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+                  float maxDistance = kInfinity, const QueryFilter& filter = {});
+  std::span<const RaycastHit> SphereCastAll(const Vector3& origin, float radius,
+                                            const Vector3& direction,
+                                            float maxDistance = kInfinity,
+                                            const QueryFilter& filter = {});
   // A capsule between the centres of its two end spheres.
   bool CapsuleCast(const Vector3& point1, const Vector3& point2, float radius,
                    const Vector3& direction, RaycastHit& hit, float maxDistance = kInfinity,
-                   int layerMask = kAllLayers,
-                   QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-  std::span<const RaycastHit> CapsuleCastAll(
-      const Vector3& point1, const Vector3& point2, float radius, const Vector3& direction,
-      float maxDistance = kInfinity, int layerMask = kAllLayers,
-      QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+                   const QueryFilter& filter = {});
+  std::span<const RaycastHit> CapsuleCastAll(const Vector3& point1, const Vector3& point2,
+                                             float radius, const Vector3& direction,
+                                             float maxDistance = kInfinity,
+                                             const QueryFilter& filter = {});
   // Fills `out` (cleared first) with every collider the shape touches; returns how many.
   size_t OverlapSphere(const Vector3& center, float radius, std::vector<Collider*>& out,
-                       int layerMask = kAllLayers,
-                       QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+                       const QueryFilter& filter = {});
   size_t OverlapCapsule(const Vector3& point1, const Vector3& point2, float radius,
-                        std::vector<Collider*>& out, int layerMask = kAllLayers,
-                        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-  bool CheckSphere(const Vector3& center, float radius, int layerMask = kAllLayers,
-                   QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+                        std::vector<Collider*>& out, const QueryFilter& filter = {});
+  bool CheckSphere(const Vector3& center, float radius, const QueryFilter& filter = {});
   bool CheckCapsule(const Vector3& point1, const Vector3& point2, float radius,
-                    int layerMask = kAllLayers,
-                    QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+                    const QueryFilter& filter = {});
 
   // Moves whatever changed to its transform now, as the step would.
   void SyncTransforms();
@@ -156,10 +146,10 @@ class Physics : public System {
   void WriteBackBodies();
   void FindTriggerPairs();
   size_t Sweep(const btConvexShape& shape, const Quaternion& rotation, const Vector3& from,
-               const Vector3& direction, float maxDistance, int layerMask,
-               QueryTriggerInteraction triggers, RaycastHit* closest);
-  size_t Overlap(bool capsule, const Vector3& a, const Vector3& b, float radius, int layerMask,
-                 QueryTriggerInteraction triggers, std::vector<Collider*>* out);
+               const Vector3& direction, float maxDistance, const QueryFilter& filter,
+               RaycastHit* closest);
+  size_t Overlap(bool capsule, const Vector3& a, const Vector3& b, float radius,
+                 const QueryFilter& filter, std::vector<Collider*>* out);
 
   Engine& engine_;
   std::unique_ptr<physics_detail::BulletWorld> bullet_;

@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/layers.h"
+#include "engine/core/transform.h"
 #include "engine/physics/bullet_world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -19,14 +20,25 @@ namespace {
 // Far enough for any level, near enough for Bullet's single precision.
 constexpr float kMaxQueryDistance = 1e5f;
 
+// A QueryFilter with the trigger switch settled.
 struct Filter {
   uint32_t mask;
   bool triggers;
+  const Collider* ignoreCollider;
+  const Transform* ignoreHierarchy;
+
+  Filter(const QueryFilter& f, bool hitsTriggers)
+      : mask(static_cast<uint32_t>(f.layerMask)),
+        triggers(hitsTriggers),
+        ignoreCollider(f.ignoreCollider),
+        ignoreHierarchy(f.ignoreHierarchy) {}
 
   bool Accepts(const Collider* c) const {
-    return c && (mask & Layers::Bit(c->gameObject().layer())) && (triggers || !c->isTrigger());
+    return c && (mask & Layers::Bit(c->gameObject().layer())) && (triggers || !c->isTrigger()) &&
+           c != ignoreCollider && !(ignoreHierarchy && c->transform().IsChildOf(*ignoreHierarchy));
   }
-  // Bodies are let through whole: their colliders are checked one by one in the results.
+  // Bodies are let through whole: their colliders are checked one by one in the results. What
+  // is refused here never reaches the narrow phase.
   bool Accepts(const btBroadphaseProxy* proxy) const {
     const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
     if (o->getUserIndex() == physics_detail::kBodyObject) return true;
@@ -167,11 +179,11 @@ bool CastRange(const Vector3& direction, float maxDistance, Vector3& dir, float&
 }  // namespace
 
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
-                      float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+                      float maxDistance, const QueryFilter& filter) {
   Vector3 dir;
   float distance;
   if (!CastRange(direction, maxDistance, dir, distance)) return false;
-  RayCallback callback({static_cast<uint32_t>(layerMask), HitsTriggers(triggers)}, nullptr);
+  RayCallback callback(Filter(filter, HitsTriggers(filter.triggers)), nullptr);
   bullet_->world.rayTest(ToBt(origin), ToBt(origin + dir * distance), callback);
   if (!callback.collider) return false;
   hit.distance = callback.m_closestHitFraction * distance;
@@ -181,20 +193,13 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHi
   return true;
 }
 
-bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
-                      int layerMask, QueryTriggerInteraction triggers) {
-  RaycastHit hit;
-  return Raycast(origin, direction, hit, maxDistance, layerMask, triggers);
-}
-
 std::span<const RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction,
-                                                float maxDistance, int layerMask,
-                                                QueryTriggerInteraction triggers) {
+                                                float maxDistance, const QueryFilter& filter) {
   hits_.clear();
   Vector3 dir;
   float distance;
   if (!CastRange(direction, maxDistance, dir, distance)) return {};
-  RayCallback callback({static_cast<uint32_t>(layerMask), HitsTriggers(triggers)}, &hits_);
+  RayCallback callback(Filter(filter, HitsTriggers(filter.triggers)), &hits_);
   bullet_->world.rayTest(ToBt(origin), ToBt(origin + dir * distance), callback);
   for (RaycastHit& h : hits_) {
     h.distance *= distance;
@@ -205,13 +210,13 @@ std::span<const RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vec
 }
 
 size_t Physics::Sweep(const btConvexShape& shape, const Quaternion& rotation, const Vector3& from,
-                      const Vector3& direction, float maxDistance, int layerMask,
-                      QueryTriggerInteraction triggers, RaycastHit* closest) {
+                      const Vector3& direction, float maxDistance, const QueryFilter& filter,
+                      RaycastHit* closest) {
   if (!closest) hits_.clear();
   Vector3 dir;
   float distance;
   if (!CastRange(direction, maxDistance, dir, distance)) return 0;
-  SweepCallback callback({static_cast<uint32_t>(layerMask), HitsTriggers(triggers)},
+  SweepCallback callback(Filter(filter, HitsTriggers(filter.triggers)),
                          closest ? nullptr : &hits_);
   const btTransform start = ToBt(from, rotation), end = ToBt(from + dir * distance, rotation);
   bullet_->world.convexSweepTest(&shape, start, end, callback);
@@ -229,46 +234,41 @@ size_t Physics::Sweep(const btConvexShape& shape, const Quaternion& rotation, co
 }
 
 bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& direction,
-                         RaycastHit& hit, float maxDistance, int layerMask,
-                         QueryTriggerInteraction triggers) {
+                         RaycastHit& hit, float maxDistance, const QueryFilter& filter) {
   bullet_->sphere.setUnscaledRadius(std::max(radius, 0.0f));
-  return Sweep(bullet_->sphere, Quaternion(1, 0, 0, 0), origin, direction, maxDistance, layerMask,
-               triggers, &hit) > 0;
+  return Sweep(bullet_->sphere, Quaternion(1, 0, 0, 0), origin, direction, maxDistance, filter,
+               &hit) > 0;
 }
 
 std::span<const RaycastHit> Physics::SphereCastAll(const Vector3& origin, float radius,
                                                    const Vector3& direction, float maxDistance,
-                                                   int layerMask,
-                                                   QueryTriggerInteraction triggers) {
+                                                   const QueryFilter& filter) {
   bullet_->sphere.setUnscaledRadius(std::max(radius, 0.0f));
-  Sweep(bullet_->sphere, Quaternion(1, 0, 0, 0), origin, direction, maxDistance, layerMask,
-        triggers, nullptr);
+  Sweep(bullet_->sphere, Quaternion(1, 0, 0, 0), origin, direction, maxDistance, filter, nullptr);
   return hits_;
 }
 
 bool Physics::CapsuleCast(const Vector3& point1, const Vector3& point2, float radius,
                           const Vector3& direction, RaycastHit& hit, float maxDistance,
-                          int layerMask, QueryTriggerInteraction triggers) {
+                          const QueryFilter& filter) {
   const btTransform pose = physics_detail::CapsulePose(point1, point2);
   bullet_->capsule.emplace(std::max(radius, 1e-4f), glm::length(point2 - point1));
   return Sweep(*bullet_->capsule, physics_detail::ToQuat(pose.getRotation()),
-               ToVec(pose.getOrigin()), direction, maxDistance, layerMask, triggers, &hit) > 0;
+               ToVec(pose.getOrigin()), direction, maxDistance, filter, &hit) > 0;
 }
 
 std::span<const RaycastHit> Physics::CapsuleCastAll(const Vector3& point1, const Vector3& point2,
                                                     float radius, const Vector3& direction,
-                                                    float maxDistance, int layerMask,
-                                                    QueryTriggerInteraction triggers) {
+                                                    float maxDistance, const QueryFilter& filter) {
   const btTransform pose = physics_detail::CapsulePose(point1, point2);
   bullet_->capsule.emplace(std::max(radius, 1e-4f), glm::length(point2 - point1));
   Sweep(*bullet_->capsule, physics_detail::ToQuat(pose.getRotation()), ToVec(pose.getOrigin()),
-        direction, maxDistance, layerMask, triggers, nullptr);
+        direction, maxDistance, filter, nullptr);
   return hits_;
 }
 
 size_t Physics::Overlap(bool capsule, const Vector3& a, const Vector3& b, float radius,
-                        int layerMask, QueryTriggerInteraction triggers,
-                        std::vector<Collider*>* out) {
+                        const QueryFilter& filter, std::vector<Collider*>* out) {
   physics_detail::BulletWorld& w = *bullet_;
   if (out) out->clear();
   if (capsule) {
@@ -280,31 +280,28 @@ size_t Physics::Overlap(bool capsule, const Vector3& a, const Vector3& b, float 
     w.probe.setCollisionShape(&w.sphere);
     w.probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(a)));
   }
-  OverlapCallback callback({static_cast<uint32_t>(layerMask), HitsTriggers(triggers)}, &w.probe,
-                           out);
+  OverlapCallback callback(Filter(filter, HitsTriggers(filter.triggers)), &w.probe, out);
   w.world.contactTest(&w.probe, callback);
   return callback.count;
 }
 
 size_t Physics::OverlapSphere(const Vector3& center, float radius, std::vector<Collider*>& out,
-                              int layerMask, QueryTriggerInteraction triggers) {
-  return Overlap(false, center, center, radius, layerMask, triggers, &out);
+                              const QueryFilter& filter) {
+  return Overlap(false, center, center, radius, filter, &out);
 }
 
 size_t Physics::OverlapCapsule(const Vector3& point1, const Vector3& point2, float radius,
-                               std::vector<Collider*>& out, int layerMask,
-                               QueryTriggerInteraction triggers) {
-  return Overlap(true, point1, point2, radius, layerMask, triggers, &out);
+                               std::vector<Collider*>& out, const QueryFilter& filter) {
+  return Overlap(true, point1, point2, radius, filter, &out);
 }
 
-bool Physics::CheckSphere(const Vector3& center, float radius, int layerMask,
-                          QueryTriggerInteraction triggers) {
-  return Overlap(false, center, center, radius, layerMask, triggers, nullptr) > 0;
+bool Physics::CheckSphere(const Vector3& center, float radius, const QueryFilter& filter) {
+  return Overlap(false, center, center, radius, filter, nullptr) > 0;
 }
 
 bool Physics::CheckCapsule(const Vector3& point1, const Vector3& point2, float radius,
-                           int layerMask, QueryTriggerInteraction triggers) {
-  return Overlap(true, point1, point2, radius, layerMask, triggers, nullptr) > 0;
+                           const QueryFilter& filter) {
+  return Overlap(true, point1, point2, radius, filter, nullptr) > 0;
 }
 
 }  // namespace engine

@@ -1,5 +1,5 @@
 #pragma once
-// What a ray, sphere or capsule cast found, and how queries treat trigger volumes.
+// What a ray, sphere or capsule cast found.
 #include "engine/core/math.h"
 
 namespace engine {
@@ -7,12 +7,6 @@ namespace engine {
 class Collider;
 class Rigidbody;
 class Transform;
-
-enum class QueryTriggerInteraction {
-  UseGlobal,  // Physics::queriesHitTriggers()
-  Ignore,
-  Collide,
-};
 
 struct RaycastHit {
   Vector3 point{0, 0, 0};

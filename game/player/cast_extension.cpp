@@ -17,10 +17,10 @@ const CastResultData& CastExtension::SphereCastAt(const engine::Vector3& origin,
                                                   const engine::Vector3& direction, float radius,
                                                   float distance, int layer, bool ignoreTrigger) {
   CastResultData& r = Shared();
-  r.IsHit =
-      engine::Physics::Get().SphereCast(origin, radius, direction, r.Hit, distance, layer,
-                                        ignoreTrigger ? engine::QueryTriggerInteraction::Ignore
-                                                      : engine::QueryTriggerInteraction::UseGlobal);
+  using Q = engine::QueryTriggerInteraction;
+  r.IsHit = engine::Physics::Get().SphereCast(
+      origin, radius, direction, r.Hit, distance,
+      {.layerMask = layer, .triggers = ignoreTrigger ? Q::Ignore : Q::UseGlobal});
   return r;
 }
 
@@ -37,8 +37,8 @@ const CastResultData& CastExtension::RayCast(const engine::Transform& t,
                                              const engine::Vector3& offset, float distance,
                                              int layer) {
   CastResultData& r = Shared();
-  r.IsHit =
-      engine::Physics::Get().Raycast(StartPoint(t, offset), t.TransformDirection(direction), r.Hit,
-                                     distance, layer, engine::QueryTriggerInteraction::Ignore);
+  r.IsHit = engine::Physics::Get().Raycast(
+      StartPoint(t, offset), t.TransformDirection(direction), r.Hit, distance,
+      {.layerMask = layer, .triggers = engine::QueryTriggerInteraction::Ignore});
   return r;
 }

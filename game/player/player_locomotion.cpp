@@ -324,9 +324,9 @@ void PlayerZ::CheckClimb() {
   if (angle(handA.normal) >= cc.AngleThreshold || angle(b.Hit.normal) >= cc.AngleThreshold) return;
   const Vector3 point = (handA.point + b.Hit.point) * 0.5f;
   const float h = controller->height();
-  if (engine::Physics::Get().CheckCapsule(point + Vector3(0, r + 0.1f, 0),
-                                          point + Vector3(0, h - r - 0.1f, 0), r - 0.01f, cc.Layer,
-                                          engine::QueryTriggerInteraction::Ignore))
+  if (engine::Physics::Get().CheckCapsule(
+          point + Vector3(0, r + 0.1f, 0), point + Vector3(0, h - r - 0.1f, 0), r - 0.01f,
+          {.layerMask = cc.Layer, .triggers = engine::QueryTriggerInteraction::Ignore}))
     return;
   climbingPoint = point;
   Climb();

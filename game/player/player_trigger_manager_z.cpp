@@ -110,14 +110,11 @@ void PlayerTriggerManagerZ::Overlap(const engine::Vector3& position,
   // less a radius above and below the centre.
   const engine::Vector3 mid = position + cc->center();
   const engine::Vector3 half(0, std::max(0.0f, cc->height() / 2 - cc->radius()), 0);
-  engine::Physics::Get().OverlapCapsule(mid - half, mid + half, cc->radius(), out,
-                                        engine::Physics::kAllLayers,
-                                        engine::QueryTriggerInteraction::Collide);
   // Neither the capsule nor the character's own child volumes (water level, reach) count.
-  const engine::Transform& self = transform();
-  std::erase_if(out, [cc, &self](engine::Collider* c) {
-    return c == cc || !c->isTrigger() || c->transform().IsChildOf(self);
-  });
+  engine::Physics::Get().OverlapCapsule(
+      mid - half, mid + half, cc->radius(), out,
+      {.triggers = engine::QueryTriggerInteraction::Collide, .ignoreHierarchy = &transform()});
+  std::erase_if(out, [](engine::Collider* c) { return !c->isTrigger(); });
 }
 
 void PlayerTriggerManagerZ::CheckExitTrigger() {

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/physics/character_controller.h"
 #include "tests/engine/camera/camera_fixture.h"
 
 namespace engine::test {
@@ -101,6 +102,39 @@ TEST_F(CollisionTest, NeverCloserThanMinimumDistance) {
   Frames(1);
   collider->minimumDistance = 0.5f;
   EXPECT_NEAR(cam->UpdateState(0.02f).position.z, -0.5f, 1e-4f);
+}
+
+// The camera follows a pivot on a character whose capsule and carried box are on a layer the
+// mask sees: the cast starts inside them, and they must neither pull the camera in nor hide the
+// wall behind the character.
+TEST_F(CollisionTest, PassesOverItsTargetsOwnCollidersWhateverTheMask) {
+  constexpr int kPlayerLayer = 9;
+  GameObject* character = GameObject::Create("Character");
+  character->SetLayer(kPlayerLayer);
+  character->transform().SetPosition({0, 1, 0});
+  character->AddComponent<CharacterController>();
+  GameObject* carried = Wall({0, 1, -0.6f}, {0.5f, 0.5f, 0.5f}, kPlayerLayer);
+  carried->SetName("Carried");
+  carried->transform().SetParent(&character->transform(), true);
+  target->transform().SetParent(&character->transform(), true);
+  collider->layerMask = (1 << kPlayerLayer) | (1 << kWallLayer);
+  Frames(1);
+
+  CameraState s = cam->UpdateState(0.02f);
+  EXPECT_TRUE(collider->lastHit());
+  EXPECT_NEAR(s.position.z, -2.75f + 0.25f, 0.05f) << "the wall still pulls it in";
+
+  GameObject::Destroy(GameObject::Find("Wall"));
+  Frames(1);
+  s = cam->UpdateState(0.02f);
+  EXPECT_FALSE(collider->lastHit());
+  EXPECT_NEAR(s.position.z, -6, 1e-4f) << "it keeps its distance";
+
+  // A platform the character rides is not the character: it still counts.
+  GameObject* platform = Wall({0, 1, -4}, {4, 4, 0.5f}, kWallLayer);
+  character->transform().SetParent(&platform->transform(), true);
+  Frames(1);
+  EXPECT_NEAR(cam->UpdateState(0.02f).position.z, -3.75f + 0.25f, 0.05f);
 }
 
 }  // namespace

@@ -23,10 +23,11 @@ struct Circler : Component {
     Physics& physics = Physics::Get();
     const Vector3 p = transform().position();
     RaycastHit hit;
-    physics.SphereCast(p, 0.4f, {0, -1, 0}, hit, 2, Physics::kAllLayers,
-                       QueryTriggerInteraction::Ignore);
+    physics.SphereCast(p, 0.4f, {0, -1, 0}, hit, 2,
+                       {.triggers = QueryTriggerInteraction::Ignore, .ignoreCollider = cc});
     physics.Raycast(p, transform().forward(), hit, 3);
-    physics.OverlapCapsule(p, p + Vector3(0, 1, 0), 0.5f, near);
+    physics.OverlapCapsule(p, p + Vector3(0, 1, 0), 0.5f, near,
+                           {.ignoreHierarchy = &transform()});
     physics.RaycastAll(p + Vector3(0, 5, 0), {0, -1, 0}, 10);
   }
 };

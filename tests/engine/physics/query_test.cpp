@@ -26,16 +26,20 @@ class QueryTest : public PhysicsTest {
 };
 
 enum class Kind { Ray, Sphere, Capsule, Overlap };
+// What the filter passes over, by name: the volume's collider, or the wall and what hangs under
+// it (a ledge child in front of the volume).
+enum class Skip { Nothing, VolumeCollider, WallHierarchy, LedgeHierarchy };
 
 struct QueryCase {
   Kind kind;
   int mask;
   Q triggers;
   bool globalHitsTriggers;
+  Skip skip;
   const char* expected;  // the nearest collider found, "" for none
   friend void PrintTo(const QueryCase& q, std::ostream* os) {
     *os << "mask " << q.mask << ", triggers " << static_cast<int>(q.triggers) << ", global "
-        << q.globalHitsTriggers;
+        << q.globalHitsTriggers << ", skip " << static_cast<int>(q.skip);
   }
 };
 
@@ -53,58 +57,110 @@ std::string KindName(Kind k) {
   return "";
 }
 
+QueryFilter FilterOf(const QueryCase& c) {
+  QueryFilter f{.layerMask = c.mask, .triggers = c.triggers};
+  switch (c.skip) {
+    case Skip::Nothing:
+      break;
+    case Skip::VolumeCollider:
+      f.ignoreCollider = GameObject::Find("Volume")->GetComponent<Collider>();
+      break;
+    case Skip::WallHierarchy:
+      f.ignoreHierarchy = &GameObject::Find("Wall")->transform();
+      break;
+    case Skip::LedgeHierarchy:
+      f.ignoreHierarchy = &GameObject::Find("Ledge")->transform();
+      break;
+  }
+  return f;
+}
+
 std::string RunQuery(Physics& physics, const QueryCase& c) {
   physics.SetQueriesHitTriggers(c.globalHitsTriggers);
+  const QueryFilter filter = FilterOf(c);
   RaycastHit hit;
   const Vector3 right(1, 0, 0);
   bool found = false;
   switch (c.kind) {
     case Kind::Ray:
-      found = physics.Raycast({0, 0, 0}, right, hit, 20, c.mask, c.triggers);
+      found = physics.Raycast({0, 0, 0}, right, hit, 20, filter);
       break;
     case Kind::Sphere:
-      found = physics.SphereCast({0, 0, 0}, 0.4f, right, hit, 20, c.mask, c.triggers);
+      found = physics.SphereCast({0, 0, 0}, 0.4f, right, hit, 20, filter);
       break;
     case Kind::Capsule:
-      found = physics.CapsuleCast({0, -0.5f, 0}, {0, 0.5f, 0}, 0.4f, right, hit, 20, c.mask,
-                                  c.triggers);
+      found = physics.CapsuleCast({0, -0.5f, 0}, {0, 0.5f, 0}, 0.4f, right, hit, 20, filter);
       break;
     case Kind::Overlap: {
-      // Touches both; reports the volume when it may, as the nearer one.
+      // Touches all three; reports the nearest one it may.
       std::vector<Collider*> out;
-      physics.OverlapSphere({4.5f, 0, 0}, 1.2f, out, c.mask, c.triggers);
-      std::string names;
+      physics.OverlapSphere({4.5f, 0, 0}, 1.2f, out, filter);
+      std::string nearest;
+      float best = 1e9f;
       for (Collider* col : out)
-        if (names.empty() || col->gameObject().name() == "Volume") names = col->gameObject().name();
-      const bool any = physics.CheckSphere({4.5f, 0, 0}, 1.2f, c.mask, c.triggers);
+        if (const float x = col->transform().position().x; x < best) {
+          best = x;
+          nearest = col->gameObject().name();
+        }
+      const bool any = physics.CheckSphere({4.5f, 0, 0}, 1.2f, filter);
       EXPECT_EQ(any, !out.empty()) << "CheckSphere agrees with OverlapSphere";
-      return names;
+      return nearest;
     }
   }
   return found ? hit.collider->gameObject().name() : "";
 }
 
-class QueryFilterTest : public QueryTest, public ::testing::WithParamInterface<QueryCase> {};
+class QueryFilterTest : public QueryTest, public ::testing::WithParamInterface<QueryCase> {
+ public:
+  void SetUp() override {
+    QueryTest::SetUp();
+    // Thin, low and just in front of the volume, so only the ray and the casts along y = 0
+    // meet it first; a child of the wall.
+    GameObject* ledge = Box("Ledge", {2.2f, 0, 0}, {0.2f, 0.2f, 0.2f}, false, kSolidLayer);
+    ledge->transform().SetParent(&GameObject::Find("Wall")->transform(), true);
+    Frames(1);
+  }
+};
 
-TEST_P(QueryFilterTest, HonoursTheMaskAndTheTriggerSwitch) {
+TEST_P(QueryFilterTest, HonoursTheMaskTheTriggerSwitchAndWhatItPassesOver) {
   EXPECT_EQ(RunQuery(physics, GetParam()), GetParam().expected);
 }
 
 std::vector<QueryCase> AllCases() {
   std::vector<QueryCase> cases;
-  for (Kind k : {Kind::Ray, Kind::Sphere, Kind::Capsule, Kind::Overlap}) {
+  for (Kind k : {Kind::Ray, Kind::Sphere, Kind::Capsule}) {
     const QueryCase table[] = {
-        {k, Physics::kAllLayers, Q::UseGlobal, true, "Volume"},
-        {k, Physics::kAllLayers, Q::UseGlobal, false, "Wall"},
-        {k, Physics::kAllLayers, Q::Ignore, true, "Wall"},
-        {k, Physics::kAllLayers, Q::Collide, false, "Volume"},
-        {k, kSolid, Q::Collide, true, "Wall"},
-        {k, kTrigger, Q::Collide, true, "Volume"},
-        {k, kTrigger, Q::Ignore, true, ""},
-        {k, 0, Q::Collide, true, ""},
+        {k, Physics::kAllLayers, Q::UseGlobal, true, Skip::Nothing, "Ledge"},
+        {k, Physics::kAllLayers, Q::UseGlobal, true, Skip::LedgeHierarchy, "Volume"},
+        {k, Physics::kAllLayers, Q::UseGlobal, false, Skip::LedgeHierarchy, "Wall"},
+        {k, Physics::kAllLayers, Q::Ignore, true, Skip::LedgeHierarchy, "Wall"},
+        {k, Physics::kAllLayers, Q::Collide, false, Skip::LedgeHierarchy, "Volume"},
+        {k, kSolid, Q::Collide, true, Skip::LedgeHierarchy, "Wall"},
+        {k, kTrigger, Q::Collide, true, Skip::Nothing, "Volume"},
+        {k, kTrigger, Q::Ignore, true, Skip::Nothing, ""},
+        {k, 0, Q::Collide, true, Skip::Nothing, ""},
+        // The wall's hierarchy holds the wall and its ledge; the volume is passed by name.
+        {k, Physics::kAllLayers, Q::Collide, true, Skip::WallHierarchy, "Volume"},
+        {k, Physics::kAllLayers, Q::Ignore, true, Skip::WallHierarchy, ""},
+        {k, Physics::kAllLayers, Q::Collide, true, Skip::VolumeCollider, "Ledge"},
+        {k, kTrigger, Q::Collide, true, Skip::VolumeCollider, ""},
     };
     cases.insert(cases.end(), std::begin(table), std::end(table));
   }
+  // The overlap sphere at x = 4.5 touches the volume and the wall, not the ledge.
+  const QueryCase overlaps[] = {
+      {Kind::Overlap, Physics::kAllLayers, Q::UseGlobal, true, Skip::Nothing, "Volume"},
+      {Kind::Overlap, Physics::kAllLayers, Q::UseGlobal, false, Skip::Nothing, "Wall"},
+      {Kind::Overlap, Physics::kAllLayers, Q::Ignore, true, Skip::Nothing, "Wall"},
+      {Kind::Overlap, Physics::kAllLayers, Q::Collide, false, Skip::Nothing, "Volume"},
+      {Kind::Overlap, kSolid, Q::Collide, true, Skip::Nothing, "Wall"},
+      {Kind::Overlap, kTrigger, Q::Ignore, true, Skip::Nothing, ""},
+      {Kind::Overlap, 0, Q::Collide, true, Skip::Nothing, ""},
+      {Kind::Overlap, Physics::kAllLayers, Q::Collide, true, Skip::VolumeCollider, "Wall"},
+      {Kind::Overlap, Physics::kAllLayers, Q::Ignore, true, Skip::WallHierarchy, ""},
+      {Kind::Overlap, Physics::kAllLayers, Q::Collide, true, Skip::LedgeHierarchy, "Volume"},
+  };
+  cases.insert(cases.end(), std::begin(overlaps), std::end(overlaps));
   return cases;
 }
 
@@ -113,23 +169,45 @@ INSTANTIATE_TEST_SUITE_P(Table, QueryFilterTest, ::testing::ValuesIn(AllCases())
                            return KindName(test.param.kind) + "_" + std::to_string(test.index);
                          });
 
+// A cast that starts inside its caster's own capsule, as a camera behind a character does,
+// sees past it when the filter passes over the caster, and still sees what lies beyond.
+TEST_F(QueryTest, CastsFromInsideTheirCasterSeePastIt) {
+  GameObject* caster = GameObject::Create("Caster");
+  caster->AddComponent<CapsuleCollider>();
+  GameObject* hand = GameObject::Create("Hand", &caster->transform());
+  hand->transform().SetLocalPosition({0.6f, 0, 0});
+  hand->AddComponent<SphereCollider>()->SetRadius(0.2f);
+  Frames(1);
+  const QueryFilter solid{.triggers = Q::Ignore, .ignoreHierarchy = &caster->transform()};
+  RaycastHit hit;
+  ASSERT_TRUE(physics.SphereCast({0, 0, 0}, 0.3f, {1, 0, 0}, hit, 20, solid));
+  EXPECT_EQ(hit.collider->gameObject().name(), "Wall") << "neither the capsule nor its hand";
+  EXPECT_NEAR(hit.distance, 5.2f, 0.01f);
+  auto all = physics.CapsuleCastAll({0, -0.5f, 0}, {0, 0.5f, 0}, 0.3f, {1, 0, 0}, 20, solid);
+  ASSERT_EQ(all.size(), 1u);
+  EXPECT_EQ(all[0].collider->gameObject().name(), "Wall");
+  std::vector<Collider*> out;
+  EXPECT_EQ(physics.OverlapSphere({0.5f, 0, 0}, 0.5f, out, solid), 0u);
+  EXPECT_EQ(physics.OverlapSphere({0.5f, 0, 0}, 0.5f, out, {.triggers = Q::Ignore}), 2u)
+      << "without the filter both of the caster's colliders touch";
+}
+
 TEST_F(QueryTest, HitsReportPointNormalDistanceAndCollider) {
   RaycastHit hit;
-  ASSERT_TRUE(physics.Raycast({0, 0, 0}, {2, 0, 0}, hit, 20, Physics::kAllLayers, Q::Ignore));
+  ASSERT_TRUE(physics.Raycast({0, 0, 0}, {2, 0, 0}, hit, 20, {.triggers = Q::Ignore}));
   EXPECT_TRUE(Near(hit.point, {5.5f, 0, 0}, 1e-3f));
   EXPECT_TRUE(Near(hit.normal, {-1, 0, 0}, 1e-3f));
   EXPECT_NEAR(hit.distance, 5.5f, 1e-3f);
   EXPECT_EQ(hit.transform(), &GameObject::Find("Wall")->transform());
   EXPECT_EQ(hit.rigidbody(), nullptr);
 
-  ASSERT_TRUE(
-      physics.SphereCast({0, 0, 0}, 0.5f, {1, 0, 0}, hit, 20, Physics::kAllLayers, Q::Ignore));
+  ASSERT_TRUE(physics.SphereCast({0, 0, 0}, 0.5f, {1, 0, 0}, hit, 20, {.triggers = Q::Ignore}));
   EXPECT_NEAR(hit.distance, 5.0f, 0.01f) << "how far the sphere travelled";
   EXPECT_NEAR(hit.point.x, 5.5f, 0.01f);
 
-  EXPECT_FALSE(physics.Raycast({0, 0, 0}, {1, 0, 0}, 5.4f, Physics::kAllLayers, Q::Ignore))
+  EXPECT_FALSE(physics.Raycast({0, 0, 0}, {1, 0, 0}, hit, 5.4f, {.triggers = Q::Ignore}))
       << "short of the wall";
-  EXPECT_FALSE(physics.Raycast({6, 0, 0}, {1, 0, 0}, 20, Physics::kAllLayers, Q::Ignore))
+  EXPECT_FALSE(physics.Raycast({6, 0, 0}, {1, 0, 0}, hit, 20, {.triggers = Q::Ignore}))
       << "from inside it";
   EXPECT_FALSE(physics.Raycast({0, 0, 0}, {0, 0, 0}, hit)) << "no direction";
 }
@@ -144,11 +222,11 @@ TEST_F(QueryTest, AllHitsAreSortedAndReusedWithoutGrowing) {
   EXPECT_EQ(hits[2].collider->gameObject().name(), "Far");
   EXPECT_LT(hits[0].distance, hits[1].distance);
 
-  auto spheres = physics.SphereCastAll({0, 0, 0}, 0.3f, {1, 0, 0}, 20, kSolid);
+  auto spheres = physics.SphereCastAll({0, 0, 0}, 0.3f, {1, 0, 0}, 20, {.layerMask = kSolid});
   ASSERT_EQ(spheres.size(), 1u);
   EXPECT_EQ(spheres[0].collider->gameObject().name(), "Wall");
   auto capsules = physics.CapsuleCastAll({0, -0.5f, 0}, {0, 0.5f, 0}, 0.3f, {1, 0, 0}, 20,
-                                         Physics::kAllLayers, Q::Ignore);
+                                         {.triggers = Q::Ignore});
   ASSERT_EQ(capsules.size(), 2u);
   EXPECT_EQ(capsules[1].collider->gameObject().name(), "Far");
 }
@@ -156,9 +234,10 @@ TEST_F(QueryTest, AllHitsAreSortedAndReusedWithoutGrowing) {
 TEST_F(QueryTest, DisabledCollidersAndInactiveObjectsAreNeverHit) {
   GameObject* wall = GameObject::Find("Wall");
   wall->GetComponent<BoxCollider>()->SetEnabled(false);
-  EXPECT_FALSE(physics.Raycast({0, 0, 0}, {1, 0, 0}, 20, kSolid));
+  RaycastHit hit;
+  EXPECT_FALSE(physics.Raycast({0, 0, 0}, {1, 0, 0}, hit, 20, {.layerMask = kSolid}));
   wall->GetComponent<BoxCollider>()->SetEnabled(true);
-  EXPECT_TRUE(physics.Raycast({0, 0, 0}, {1, 0, 0}, 20, kSolid));
+  EXPECT_TRUE(physics.Raycast({0, 0, 0}, {1, 0, 0}, hit, 20, {.layerMask = kSolid}));
   wall->SetActive(false);
   EXPECT_FALSE(physics.CheckSphere({6, 0, 0}, 1));
   std::vector<Collider*> out;
@@ -183,7 +262,7 @@ TEST_F(QueryTest, ShapesFollowScaleRotationAndCentre) {
 
   post->transform().SetRotation(math::Euler({0, 0, 90}));  // lies along x now
   Frames(1);
-  EXPECT_FALSE(physics.Raycast({0.3f, 1.9f, 5}, {0, 0, 1}, hit, 20, Physics::kAllLayers))
+  EXPECT_FALSE(physics.Raycast({0.3f, 1.9f, 5}, {0, 0, 1}, hit, 20))
       << "the box no longer reaches y = 1.9";
 }
 
