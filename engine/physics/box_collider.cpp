@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/physics/bullet_world.h"
-
 namespace engine {
 
 void BoxCollider::SetSize(const Vector3& s) {
@@ -11,9 +9,10 @@ void BoxCollider::SetSize(const Vector3& s) {
   ShapeChanged();
 }
 
-std::unique_ptr<btCollisionShape> BoxCollider::BuildShape(const Vector3& scale) const {
-  const Vector3 half = glm::max(glm::abs(size_ * scale) * 0.5f, Vector3(1e-4f));
-  return std::make_unique<btBoxShape>(physics_detail::ToBt(half));
+ColliderShape BoxCollider::Shape(const Vector3& scale) const {
+  ColliderShape s{.kind = ColliderShape::Kind::Box};
+  s.halfExtents = glm::max(glm::abs(size_ * scale) * 0.5f, Vector3(1e-4f));
+  return s;
 }
 
 }  // namespace engine

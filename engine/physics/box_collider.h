@@ -12,9 +12,7 @@ class BoxCollider : public Collider {
     r.Base<Collider>();
     r.Field("size", &BoxCollider::size_);
   }
-
- protected:
-  std::unique_ptr<btCollisionShape> BuildShape(const Vector3& scale) const override;
+  ColliderShape Shape(const Vector3& scale) const override;
 
  private:
   Vector3 size_{1, 1, 1};

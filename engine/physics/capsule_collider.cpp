@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/physics/bullet_world.h"
-
 namespace engine {
 
 void CapsuleCollider::SetRadius(float r) {
@@ -21,20 +19,14 @@ void CapsuleCollider::SetDirection(int axis) {
   ShapeChanged();
 }
 
-std::unique_ptr<btCollisionShape> CapsuleCollider::BuildShape(const Vector3& scale) const {
+ColliderShape CapsuleCollider::Shape(const Vector3& scale) const {
   const int axis = std::clamp(direction_, 0, 2);
   const float along = scale[axis];
   const float across = std::max(scale[(axis + 1) % 3], scale[(axis + 2) % 3]);
-  const float r = std::max(radius_ * across, 1e-4f);
-  const float segment = std::max(height_ * along - 2 * r, 0.0f);
-  switch (axis) {
-    case kX:
-      return std::make_unique<btCapsuleShapeX>(r, segment);
-    case kZ:
-      return std::make_unique<btCapsuleShapeZ>(r, segment);
-    default:
-      return std::make_unique<btCapsuleShape>(r, segment);
-  }
+  ColliderShape s{.kind = ColliderShape::Kind::Capsule, .axis = axis};
+  s.radius = std::max(radius_ * across, 1e-4f);
+  s.segment = std::max(height_ * along - 2 * s.radius, 0.0f);
+  return s;
 }
 
 }  // namespace engine

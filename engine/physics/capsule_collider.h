@@ -21,9 +21,7 @@ class CapsuleCollider : public Collider {
         .Field("height", &CapsuleCollider::height_)
         .Field("direction", &CapsuleCollider::direction_);
   }
-
- protected:
-  std::unique_ptr<btCollisionShape> BuildShape(const Vector3& scale) const override;
+  ColliderShape Shape(const Vector3& scale) const override;
 
  private:
   float radius_ = 0.5f;

@@ -9,11 +9,11 @@
 // For queries and triggers it is a capsule collider with its object's tag and layer; trigger
 // volumes it enters during Move are reported at the next physics step. While disabled it does
 // not move, is not hit and touches no trigger; moving its transform then is a teleport.
+//
+// Its capsule and the grown capsule its moves sweep live in the physics world's record.
 #include <cstdint>
 
 #include "engine/physics/collider.h"
-
-class btCapsuleShape;
 
 namespace engine {
 
@@ -59,8 +59,10 @@ class CharacterController : public Collider {
   bool detectCollisions() const { return detectCollisions_; }
   void SetDetectCollisions(bool on) { detectCollisions_ = on; }
 
+  ColliderShape Shape(const Vector3& scale) const override;
+
   static void Reflect(Reflector<CharacterController>& r) {
-    r.Field("center", &Collider::center_)
+    r.Field("center", &CharacterController::center_)
         .Field("radius", &CharacterController::radius_)
         .Field("height", &CharacterController::height_)
         .Field("stepOffset", &CharacterController::stepOffset_)
@@ -70,17 +72,7 @@ class CharacterController : public Collider {
         .Field("detectCollisions", &CharacterController::detectCollisions_);
   }
 
- protected:
-  std::unique_ptr<btCollisionShape> BuildShape(const Vector3& scale) const override;
-
  private:
-  friend class Physics;
-  struct Motor;
-
-  // Capsule dimensions at the object's scale.
-  float scaledRadius() const;
-  float scaledHeight() const;
-
   float radius_ = 0.5f;
   float height_ = 2;
   float stepOffset_ = 0.3f;
@@ -91,7 +83,6 @@ class CharacterController : public Collider {
 
   CollisionFlags collisionFlags_ = CollisionFlags::None;
   Vector3 velocity_{0, 0, 0};
-  std::unique_ptr<btCapsuleShape> sweepShape_;  // the capsule grown by the skin width
 };
 
 }  // namespace engine

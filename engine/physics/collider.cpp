@@ -1,13 +1,9 @@
 #include "engine/physics/collider.h"
 
 #include "engine/core/engine.h"
-#include "engine/physics/bullet_world.h"
 #include "engine/physics/physics.h"
-#include "engine/physics/rigidbody.h"
 
 namespace engine {
-
-using physics_detail::ToVec;
 
 Collider::Collider() = default;
 Collider::~Collider() = default;
@@ -20,36 +16,38 @@ void Collider::SetIsTrigger(bool on) {
 
 void Collider::SetCenter(const Vector3& c) {
   center_ = c;
-  if (physics_) physics_->PlaceCollider(*this);
+  if (physics_) physics_->PlaceCollider(key_);
 }
 
 void Collider::ShapeChanged() {
-  if (physics_) physics_->RebuildShape(*this);
+  if (physics_) physics_->RebuildCollider(key_);
 }
 
-void Collider::OnEnable() { gameObject().world().engine().Get<Physics>().Register(*this); }
-
-void Collider::OnDisable() {
-  Physics* physics = gameObject().world().engine().Find<Physics>();
-  if (!physics) return;
-  physics->EndPairsOf(*this);
-  // An exit handler may have enabled it again.
-  if (!isActiveAndEnabled()) physics->Unregister(*this);
+Rigidbody* Collider::attachedRigidbody() const {
+  return physics_ ? physics_->AttachedBody(key_) : nullptr;
 }
 
 Bounds Collider::bounds() const {
-  btVector3 lo, hi;
-  if (object_) {
-    shape_->getAabb(object_->getWorldTransform(), lo, hi);
-  } else if (body_ && childIndex_ >= 0) {
-    shape_->getAabb(
-        body_->body_->getWorldTransform() * body_->compound_->getChildTransform(childIndex_), lo,
-        hi);
-  } else {
-    const Vector3 p = transform().TransformPoint(center_);
-    return {p, p};
-  }
-  return {ToVec(lo), ToVec(hi)};
+  if (physics_)
+    if (const auto b = physics_->ColliderBounds(key_)) return *b;
+  const Vector3 p = transform().TransformPoint(center_);
+  return {p, p};
+}
+
+void Collider::OnEnable() {
+  if (physics_) return;  // enabled again by a handler of its own exit
+  Physics& physics = gameObject().world().engine().Get<Physics>();
+  physics.AddCollider(*this, key_);
+  physics_ = &physics;
+}
+
+void Collider::OnDisable() {
+  if (!physics_) return;
+  physics_->EndPairsOf(*this);
+  // An exit handler may have enabled it again.
+  if (isActiveAndEnabled()) return;
+  physics_->RemoveCollider(key_);
+  physics_ = nullptr;
 }
 
 }  // namespace engine

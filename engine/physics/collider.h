@@ -4,22 +4,36 @@
 // trigger calls see its object's tag and layer. Colliders of an object with a Rigidbody, or of
 // its children without a body of their own, belong to that body.
 //
+// A collider is a view: while it is enabled, the physics world keeps its Bullet record (shape,
+// collision object, place in a body) under the key the collider holds.
+//
 // Fields are properties: changing one while running rebuilds the shape at once.
+#include <cstdint>
 #include <memory>
 
 #include "engine/content/reflector.h"
 #include "engine/core/bounds.h"
 #include "engine/core/component.h"
+#include "engine/core/handle.h"
 #include "engine/core/math.h"
-
-class btCollisionObject;
-class btCollisionShape;
 
 namespace engine {
 
 class Physics;
 class Rigidbody;
-class Transform;
+struct Mesh;
+
+// A collider's geometry at a scale, for the physics world to build its shape from.
+struct ColliderShape {
+  enum class Kind : uint8_t { None, Box, Sphere, Capsule, Mesh };
+  Kind kind = Kind::None;  // None: nothing to hit
+  Vector3 halfExtents{0, 0, 0};
+  float radius = 0;   // sphere and capsule
+  float segment = 0;  // capsule: between the centres of its end spheres
+  int axis = 1;       // capsule: 0 x, 1 y, 2 z
+  std::shared_ptr<const Mesh> mesh = nullptr;
+  Vector3 scale{1, 1, 1};  // mesh
+};
 
 class Collider : public Component {
  public:
@@ -30,11 +44,18 @@ class Collider : public Component {
   void SetIsTrigger(bool on);
   const Vector3& center() const { return center_; }
   void SetCenter(const Vector3& c);
+  // A CharacterController's capsule: upright, and moved only by its Move.
+  bool isController() const { return isController_; }
 
   // The body this collider moves with, if any.
-  Rigidbody* attachedRigidbody() const { return body_; }
+  Rigidbody* attachedRigidbody() const;
   // World-space box around the collider; an empty box at the object while it is disabled.
   Bounds bounds() const;
+
+  // The geometry at the object's (absolute) lossy scale.
+  virtual ColliderShape Shape(const Vector3& scale) const = 0;
+  // Its record's key in the physics world; empty while disabled.
+  HandleId physicsKey() const { return key_; }
 
   void OnEnable() override;
   void OnDisable() override;
@@ -44,36 +65,17 @@ class Collider : public Component {
   }
 
  protected:
-  // The shape at the object's (absolute) lossy scale; nullptr when there is nothing to hit.
-  virtual std::unique_ptr<btCollisionShape> BuildShape(const Vector3& scale) const = 0;
-  // Concave shapes keep an object of their own even on a body.
-  virtual bool IsConvex() const { return true; }
   // A field that shapes the collider changed.
   void ShapeChanged();
-  // The physics it is registered with, if any.
   Physics* physics() const { return physics_; }
 
- private:
-  friend class Physics;
-  friend class Rigidbody;
-  friend class CharacterController;
-
-  bool isTrigger_ = false;
   Vector3 center_{0, 0, 0};
-
-  // Physics state, set while the collider is registered with a Physics.
-  Physics* physics_ = nullptr;
-  Rigidbody* body_ = nullptr;
-  std::unique_ptr<btCollisionShape> shape_;
-  std::unique_ptr<btCollisionObject> object_;  // absent for a child of a body's compound
-  Transform* parent_ = nullptr;                // at registration, to notice a new parent
-  Vector3 builtScale_{1, 1, 1};
-  uint32_t syncedVersion_ = 0;
-  int syncIndex_ = -1;   // in Physics::colliders_
-  int moverIndex_ = -1;  // in Physics::movers_
-  int childIndex_ = -1;  // in body_'s compound
   bool isController_ = false;
-  bool fresh_ = true;  // registered since the last sync: a first change is placement, not motion
+
+ private:
+  bool isTrigger_ = false;
+  Physics* physics_ = nullptr;  // while enabled
+  HandleId key_;
 };
 
 }  // namespace engine

@@ -8,8 +8,6 @@
 
 namespace engine {
 
-struct Mesh;
-
 class MeshCollider : public Collider {
  public:
   const std::string& mesh() const { return mesh_; }
@@ -22,9 +20,7 @@ class MeshCollider : public Collider {
     r.Field("mesh", &MeshCollider::mesh_);
   }
 
- protected:
-  std::unique_ptr<btCollisionShape> BuildShape(const Vector3& scale) const override;
-  bool IsConvex() const override { return false; }
+  ColliderShape Shape(const Vector3& scale) const override;
 
  private:
   std::string mesh_;

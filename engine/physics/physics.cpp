@@ -9,6 +9,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/layers.h"
 #include "engine/core/log.h"
+#include "engine/mesh/mesh.h"
 #include "engine/physics/bullet_world.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
@@ -42,6 +43,13 @@ Collider* ColliderOf(const btCollisionObjectWrapper* wrapper) {
   const btCollisionShape* shape = wrapper->getCollisionShape();
   if (!shape->isCompound()) return static_cast<Collider*>(shape->getUserPointer());
   return ColliderOf(object, wrapper->m_index);
+}
+
+btTransform ChildPose(const Collider& c, const Rigidbody& body) {
+  const Transform& bt = body.transform();
+  const Transform& ct = c.transform();
+  const Quaternion inverse = glm::inverse(bt.rotation());
+  return ToBt(inverse * (ct.TransformPoint(c.center()) - bt.position()), inverse * ct.rotation());
 }
 
 btTransform CapsulePose(const Vector3& a, const Vector3& b) {
@@ -94,7 +102,9 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProx
 
 }  // namespace physics_detail
 
+using physics_detail::BodyRecord;
 using physics_detail::BulletWorld;
+using physics_detail::ColliderRecord;
 using physics_detail::ToBt;
 using physics_detail::ToQuat;
 using physics_detail::ToVec;
@@ -113,6 +123,13 @@ bool SameTransform(const btTransform& a, const btTransform& b) {
          std::fabs(std::fabs(a.getRotation().dot(b.getRotation())) - 1) < 1e-7f;
 }
 
+btTransform PoseOf(const Collider& c) {
+  const Transform& t = c.transform();
+  // A controller's capsule always stands upright.
+  const Quaternion rotation = c.isController() ? Quaternion(1, 0, 0, 0) : t.rotation();
+  return ToBt(t.TransformPoint(c.center()), rotation);
+}
+
 }  // namespace
 
 Physics::Physics(Engine& engine) : engine_(engine), bullet_(std::make_unique<BulletWorld>()) {
@@ -129,20 +146,15 @@ Physics::Physics(Engine& engine) : engine_(engine), bullet_(std::make_unique<Bul
 Physics::~Physics() {
   // Normally empty by now: the engine destroys objects before its systems.
   btDiscreteDynamicsWorld& w = bullet_->world;
-  for (Rigidbody* b : bodies_) {
-    w.removeRigidBody(b->body_.get());
-    b->physics_ = nullptr;
-    b->bodyIndex_ = -1;
-  }
-  for (Collider* c : colliders_) {
-    if (c->object_) w.removeCollisionObject(c->object_.get());
-    c->physics_ = nullptr;
-    c->body_ = nullptr;
-    c->syncIndex_ = c->moverIndex_ = c->childIndex_ = -1;
-  }
+  for (BodyRecord& b : bullet_->bodies) w.removeRigidBody(b.body.get());
+  for (ColliderRecord& c : bullet_->colliders)
+    if (c.object) w.removeCollisionObject(c.object.get());
 }
 
 Physics& Physics::Get() { return Engine::Current().Get<Physics>(); }
+
+size_t Physics::colliderCount() const { return bullet_->colliders.size(); }
+size_t Physics::bodyCount() const { return bullet_->bodies.size(); }
 
 void Physics::SetGravity(const Vector3& g) {
   gravity_ = g;
@@ -193,70 +205,103 @@ void Physics::Apply(const PhysicsSettings& settings) {
 
 void Physics::RefilterBodies() {
   btDiscreteDynamicsWorld& w = bullet_->world;
-  for (Rigidbody* b : bodies_)
-    if (b->dynamic()) {
-      w.removeRigidBody(b->body_.get());
-      w.addRigidBody(b->body_.get());
+  for (BodyRecord& b : bullet_->bodies)
+    if (!b.rigidbody->isKinematic()) {
+      w.removeRigidBody(b.body.get());
+      w.addRigidBody(b.body.get());
     }
 }
 
-// --- Registration -------------------------------------------------------------------------
+// --- Colliders ------------------------------------------------------------------------------
 
-btTransform Physics::PoseOf(const Collider& c) {
-  const Transform& t = c.transform();
-  // A controller's capsule always stands upright.
-  const Quaternion rotation = c.isController_ ? Quaternion(1, 0, 0, 0) : t.rotation();
-  return ToBt(t.TransformPoint(c.center_), rotation);
-}
-
-btTransform Physics::ChildPose(const Collider& c, const Rigidbody& body) {
-  const Transform& bt = body.transform();
-  const Transform& ct = c.transform();
-  const Quaternion inverse = glm::inverse(bt.rotation());
-  return ToBt(inverse * (ct.TransformPoint(c.center_) - bt.position()), inverse * ct.rotation());
-}
-
-Rigidbody* Physics::FindBody(const Collider& c) const {
-  for (const Transform* t = &c.transform(); t; t = t->parent())
-    if (Rigidbody* body = t->gameObject().GetComponent<Rigidbody>())
-      return body->physics_ == this ? body : nullptr;
+std::unique_ptr<btCollisionShape> Physics::BuildShape(const ColliderShape& s) {
+  using Kind = ColliderShape::Kind;
+  switch (s.kind) {
+    case Kind::None:
+      return nullptr;
+    case Kind::Box:
+      return std::make_unique<btBoxShape>(ToBt(s.halfExtents));
+    case Kind::Sphere:
+      return std::make_unique<btSphereShape>(s.radius);
+    case Kind::Capsule:
+      switch (s.axis) {
+        case 0:
+          return std::make_unique<btCapsuleShapeX>(s.radius, s.segment);
+        case 2:
+          return std::make_unique<btCapsuleShapeZ>(s.radius, s.segment);
+        default:
+          return std::make_unique<btCapsuleShape>(s.radius, s.segment);
+      }
+    case Kind::Mesh: {
+      const Mesh& mesh = *s.mesh;
+      physics_detail::MeshShape& shared = bullet_->meshes[&mesh];
+      if (!shared.shape) {
+        shared.mesh = s.mesh;
+        // Bullet only reads the arrays; the shared mesh is immutable and kept alive here.
+        shared.triangles = std::make_unique<btTriangleIndexVertexArray>(
+            static_cast<int>(mesh.triangleCount()),
+            reinterpret_cast<int*>(const_cast<uint32_t*>(mesh.indices.data())),
+            static_cast<int>(3 * sizeof(uint32_t)), static_cast<int>(mesh.positions.size()),
+            const_cast<btScalar*>(&mesh.positions[0].x), static_cast<int>(sizeof(Vector3)));
+        shared.shape = std::make_unique<btBvhTriangleMeshShape>(shared.triangles.get(), true);
+      }
+      return std::make_unique<btScaledBvhTriangleMeshShape>(shared.shape.get(), ToBt(s.scale));
+    }
+  }
   return nullptr;
 }
 
-void Physics::Register(Collider& c) {
-  if (c.physics_) return;
-  Transform& t = c.transform();
-  c.physics_ = this;
-  c.parent_ = t.parent();
-  c.syncedVersion_ = t.version();
-  c.fresh_ = true;
-  c.builtScale_ = AbsScale(t);
-  try {
-    c.shape_ = c.BuildShape(c.builtScale_);
-  } catch (...) {
-    c.physics_ = nullptr;  // bad content: it stays out of the world
-    throw;
-  }
-  if (c.shape_) c.shape_->setUserPointer(&c);
-  c.syncIndex_ = static_cast<int>(colliders_.size());
-  colliders_.push_back(&c);
-  Rigidbody* body = c.isController_ ? nullptr : FindBody(c);
-  c.body_ = body;
-  if (!c.shape_) return;
+HandleId Physics::FindBody(const Collider& c) const {
+  for (const Transform* t = &c.transform(); t; t = t->parent())
+    if (const Rigidbody* body = t->gameObject().GetComponent<Rigidbody>())
+      return bullet_->bodies.Find(body->physicsKey()) ? body->physicsKey() : HandleId{};
+  return {};
+}
 
-  if (body && !c.isTrigger_ && c.IsConvex()) {
-    body->children_.push_back(&c);
-    body->Rebuild();
+void Physics::AddCollider(Collider& c, HandleId& key) {
+  if (bullet_->colliders.Find(key)) return;
+  ColliderRecord r;
+  r.collider = &c;
+  r.builtScale = AbsScale(c.transform());
+  r.shape = BuildShape(c.Shape(r.builtScale));  // bad content throws: it stays out of the world
+  key = bullet_->colliders.Insert(std::move(r));
+  ColliderRecord& added = *bullet_->colliders.Find(key);
+  added.key = key;
+  Attach(added);
+}
+
+void Physics::RemoveCollider(HandleId& key) {
+  if (ColliderRecord* r = bullet_->colliders.Find(key)) {
+    Detach(*r);
+    bullet_->colliders.Erase(key);
+  }
+  key = {};
+}
+
+void Physics::Attach(ColliderRecord& r) {
+  Collider& c = *r.collider;
+  Transform& t = c.transform();
+  r.parent = t.parent();
+  r.syncedVersion = t.version();
+  r.fresh = true;
+  if (r.shape) r.shape->setUserPointer(&c);
+  r.body = c.isController() ? HandleId{} : FindBody(c);
+  if (!r.shape) return;
+
+  BodyRecord* body = bullet_->bodies.Find(r.body);
+  if (body && !c.isTrigger() && r.shape->isConvex()) {
+    body->children.push_back(r.key);
+    Rebuild(*body);
     return;
   }
   auto object = std::make_unique<btCollisionObject>();
-  object->setCollisionShape(c.shape_.get());
+  object->setCollisionShape(r.shape.get());
   object->setUserPointer(&c);
   object->setUserIndex(physics_detail::kColliderObject);
-  const bool moving = body || c.isController_;
+  const bool moving = body || c.isController();
   int flags = moving ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
-  if (c.isController_) flags |= btCollisionObject::CF_CHARACTER_OBJECT;
-  if (c.isTrigger_ && !c.isController_) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  if (c.isController()) flags |= btCollisionObject::CF_CHARACTER_OBJECT;
+  if (c.isTrigger() && !c.isController()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   object->setCollisionFlags(flags);
   object->setWorldTransform(PoseOf(c));
   // Static objects skip Bullet's per-step bounds update; moving ones stay awake so that they
@@ -264,156 +309,131 @@ void Physics::Register(Collider& c) {
   if (!moving) object->setActivationState(ISLAND_SLEEPING);
   bullet_->world.addCollisionObject(object.get());
   ++addedSinceOptimize_;
-  c.object_ = std::move(object);
-  if (body) body->followers_.push_back(&c);
-  if (moving) AddMover(c);
+  r.object = std::move(object);
+  if (body) body->followers.push_back(r.key);
+  if (moving) AddMover(r);
 }
 
-void Physics::Unregister(Collider& c) {
-  if (!c.physics_) return;
-  if (c.object_) {
-    bullet_->world.removeCollisionObject(c.object_.get());
-    c.object_.reset();
+void Physics::Detach(ColliderRecord& r) {
+  if (r.object) {
+    bullet_->world.removeCollisionObject(r.object.get());
+    r.object.reset();
   }
-  if (Rigidbody* body = c.body_) {
-    if (c.childIndex_ >= 0) {
-      std::erase(body->children_, &c);
-      c.childIndex_ = -1;
-      if (body->physics_) body->Rebuild();  // before the shape goes
+  if (BodyRecord* body = bullet_->bodies.Find(r.body)) {
+    if (r.childIndex >= 0) {
+      std::erase(body->children, r.key);
+      r.childIndex = -1;
+      Rebuild(*body);  // before the shape goes
     } else {
-      std::erase(body->followers_, &c);
+      std::erase(body->followers, r.key);
     }
   }
-  RemoveMover(c);
-  const size_t i = static_cast<size_t>(c.syncIndex_);
-  colliders_[i] = colliders_.back();
-  colliders_[i]->syncIndex_ = static_cast<int>(i);
-  colliders_.pop_back();
-  c.syncIndex_ = -1;
-  c.shape_.reset();
-  c.body_ = nullptr;
-  c.physics_ = nullptr;
+  r.childIndex = -1;
+  RemoveMover(r);
+  r.shape.reset();
+  r.body = {};
 }
 
-void Physics::Reattach(Collider& c) {
-  Unregister(c);
-  if (c.isActiveAndEnabled()) Register(c);
+void Physics::Reattach(ColliderRecord& r) {
+  Detach(r);
+  Collider& c = *r.collider;
+  if (!c.isActiveAndEnabled()) return;
+  r.builtScale = AbsScale(c.transform());
+  r.shape = BuildShape(c.Shape(r.builtScale));
+  Attach(r);
 }
 
-void Physics::RebuildShape(Collider& c) {
-  if (!c.physics_) return;
-  const bool moved = c.moverIndex_ >= 0 && !c.body_ && !c.isController_;
-  Reattach(c);
-  if (moved) MarkMoved(c);
+void Physics::RebuildCollider(HandleId key) {
+  if (ColliderRecord* r = bullet_->colliders.Find(key)) Reshape(*r);
 }
 
-void Physics::AddMover(Collider& c) {
-  if (c.moverIndex_ >= 0 || !c.object_) return;
-  c.moverIndex_ = static_cast<int>(movers_.size());
-  movers_.push_back(&c);
+void Physics::Reshape(ColliderRecord& r) {
+  const bool moved = r.moverIndex >= 0 && !r.body && !r.collider->isController();
+  Reattach(r);
+  if (moved) MarkMoved(r);
 }
 
-void Physics::RemoveMover(Collider& c) {
-  if (c.moverIndex_ < 0) return;
-  const size_t i = static_cast<size_t>(c.moverIndex_);
+void Physics::AddMover(ColliderRecord& r) {
+  if (r.moverIndex >= 0 || !r.object) return;
+  r.moverIndex = static_cast<int>(movers_.size());
+  movers_.push_back(r.key);
+}
+
+void Physics::RemoveMover(ColliderRecord& r) {
+  if (r.moverIndex < 0) return;
+  const size_t i = static_cast<size_t>(r.moverIndex);
   movers_[i] = movers_.back();
-  movers_[i]->moverIndex_ = static_cast<int>(i);
   movers_.pop_back();
-  c.moverIndex_ = -1;
+  if (i < movers_.size()) bullet_->colliders.Find(movers_[i])->moverIndex = static_cast<int>(i);
+  r.moverIndex = -1;
 }
 
-void Physics::MarkMoved(Collider& c) {
-  if (c.moverIndex_ >= 0 || !c.object_) return;
-  btCollisionObject& o = *c.object_;
+void Physics::MarkMoved(ColliderRecord& r) {
+  if (r.moverIndex >= 0 || !r.object) return;
+  btCollisionObject& o = *r.object;
   o.setCollisionFlags((o.getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) |
                       btCollisionObject::CF_KINEMATIC_OBJECT);
   o.forceActivationState(ACTIVE_TAG);
-  AddMover(c);
+  AddMover(r);
 }
 
-void Physics::PlaceCollider(Collider& c) {
-  if (!c.physics_) return;
-  if (c.object_) {
-    c.object_->setWorldTransform(PoseOf(c));
-    bullet_->world.updateSingleAabb(c.object_.get());
-  } else if (c.body_ && c.childIndex_ >= 0) {
-    Rigidbody& body = *c.body_;
-    const btTransform local = ChildPose(c, body);
-    if (SameTransform(local, body.compound_->getChildTransform(c.childIndex_))) return;
-    body.compound_->updateChildTransform(c.childIndex_, local, true);
-    bullet_->world.updateSingleAabb(body.body_.get());
+void Physics::PlaceCollider(HandleId key) {
+  if (ColliderRecord* r = bullet_->colliders.Find(key)) Place(*r);
+}
+
+void Physics::Place(ColliderRecord& r) {
+  if (r.object) {
+    r.object->setWorldTransform(PoseOf(*r.collider));
+    bullet_->world.updateSingleAabb(r.object.get());
+  } else if (BodyRecord* body = bullet_->bodies.Find(r.body); body && r.childIndex >= 0) {
+    const btTransform local = physics_detail::ChildPose(*r.collider, *body->rigidbody);
+    if (SameTransform(local, body->compound->getChildTransform(r.childIndex))) return;
+    body->compound->updateChildTransform(r.childIndex, local, true);
+    bullet_->world.updateSingleAabb(body->body.get());
   }
 }
 
-void Physics::AddBody(Rigidbody& b) {
-  if (b.physics_) return;
-  b.physics_ = this;
-  b.syncedVersion_ = b.transform().version();
-  b.bodyIndex_ = static_cast<int>(bodies_.size());
-  bodies_.push_back(&b);
-  btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, nullptr);
-  b.body_ = std::make_unique<btRigidBody>(info);
-  b.body_->setUserPointer(&b);
-  b.body_->setUserIndex(physics_detail::kBodyObject);
-  b.body_->setWorldTransform(ToBt(b.transform().position(), b.transform().rotation()));
-  b.body_->setInterpolationWorldTransform(b.body_->getWorldTransform());
-  b.Rebuild();
-  b.body_->setLinearVelocity(ToBt(b.velocity_));
-  b.body_->setAngularVelocity(ToBt(b.angularVelocity_));
-  // Claim the colliders that belong to this body now.
-  std::vector<Collider*> colliders;
-  b.gameObject().GetComponentsInChildren<Collider>(colliders);
-  for (Collider* c : colliders)
-    if (c->physics_ == this && c->body_ != &b && !c->isController_ && FindBody(*c) == &b)
-      Reattach(*c);
+Rigidbody* Physics::AttachedBody(HandleId collider) const {
+  const ColliderRecord* r = bullet_->colliders.Find(collider);
+  if (!r) return nullptr;
+  const BodyRecord* body = bullet_->bodies.Find(r->body);
+  return body ? body->rigidbody : nullptr;
 }
 
-void Physics::RemoveBody(Rigidbody& b) {
-  if (!b.physics_) return;
-  b.velocity_ = ToVec(b.body_->getLinearVelocity());
-  b.angularVelocity_ = ToVec(b.body_->getAngularVelocity());
-  bullet_->world.removeRigidBody(b.body_.get());
-  b.physics_ = nullptr;  // FindBody passes it by from now on
-  const size_t i = static_cast<size_t>(b.bodyIndex_);
-  bodies_[i] = bodies_.back();
-  bodies_[i]->bodyIndex_ = static_cast<int>(i);
-  bodies_.pop_back();
-  b.bodyIndex_ = -1;
-
-  std::vector<Collider*> attached = std::move(b.children_);
-  attached.insert(attached.end(), b.followers_.begin(), b.followers_.end());
-  b.children_.clear();
-  b.followers_.clear();
-  b.body_.reset();
-  b.compound_.reset();
-  // Colliders about to go inactive with the object need no new home.
-  const bool stays = b.gameObject().activeInHierarchy() && !b.gameObject().destroying();
-  for (Collider* c : attached) {
-    c->body_ = nullptr;
-    c->childIndex_ = -1;
-    Unregister(*c);
-    if (stays && c->isActiveAndEnabled()) Register(*c);
+std::optional<Bounds> Physics::ColliderBounds(HandleId key) const {
+  const ColliderRecord* r = bullet_->colliders.Find(key);
+  if (!r || !r->shape) return std::nullopt;
+  btVector3 lo, hi;
+  if (r->object) {
+    r->shape->getAabb(r->object->getWorldTransform(), lo, hi);
+  } else if (const BodyRecord* body = bullet_->bodies.Find(r->body); body && r->childIndex >= 0) {
+    r->shape->getAabb(
+        body->body->getWorldTransform() * body->compound->getChildTransform(r->childIndex), lo,
+        hi);
+  } else {
+    return std::nullopt;
   }
+  return Bounds{ToVec(lo), ToVec(hi)};
 }
 
 // --- Step -----------------------------------------------------------------------------------
 
 void Physics::SyncTransforms() {
   btDiscreteDynamicsWorld& w = bullet_->world;
-  for (Rigidbody* b : bodies_) {
-    Transform& t = b->transform();
-    if (b->hasMovePosition_ || b->hasMoveRotation_) {
-      t.SetPositionAndRotation(b->hasMovePosition_ ? b->movePosition_ : t.position(),
-                               b->hasMoveRotation_ ? b->moveRotation_ : t.rotation());
-      b->hasMovePosition_ = b->hasMoveRotation_ = false;
+  for (BodyRecord& b : bullet_->bodies) {
+    Transform& t = b.rigidbody->transform();
+    if (b.hasMovePosition || b.hasMoveRotation) {
+      t.SetPositionAndRotation(b.hasMovePosition ? b.movePosition : t.position(),
+                               b.hasMoveRotation ? b.moveRotation : t.rotation());
+      b.hasMovePosition = b.hasMoveRotation = false;
     }
-    if (t.version() == b->syncedVersion_) continue;
-    b->syncedVersion_ = t.version();
+    if (t.version() == b.syncedVersion) continue;
+    b.syncedVersion = t.version();
     const btTransform pose = ToBt(t.position(), t.rotation());
-    btRigidBody& rb = *b->body_;
+    btRigidBody& rb = *b.body;
     // A kinematic body keeps its last pose as the interpolation start, so Bullet knows its speed.
     rb.setWorldTransform(pose);
-    if (b->dynamic()) {
+    if (!b.rigidbody->isKinematic()) {
       rb.setInterpolationWorldTransform(pose);
       rb.activate(true);
     }
@@ -421,36 +441,42 @@ void Physics::SyncTransforms() {
   }
 
   reattach_.clear();
-  for (Collider* c : colliders_) {
-    const bool fresh = c->fresh_;
-    c->fresh_ = false;
-    Transform& t = c->transform();
-    if (t.version() == c->syncedVersion_) continue;
-    c->syncedVersion_ = t.version();
-    if (t.parent() != c->parent_ || !SameScale(AbsScale(t), c->builtScale_)) {
-      reattach_.push_back({c, fresh});  // may change which body it belongs to: after the loop
+  for (ColliderRecord& c : bullet_->colliders) {
+    const bool fresh = c.fresh;
+    c.fresh = false;
+    Transform& t = c.collider->transform();
+    if (t.version() == c.syncedVersion) continue;
+    c.syncedVersion = t.version();
+    if (t.parent() != c.parent || !SameScale(AbsScale(t), c.builtScale)) {
+      reattach_.push_back({c.key, fresh});  // may change which body it belongs to: after the loop
       continue;
     }
-    PlaceCollider(*c);
-    if (!fresh && !c->body_ && !c->isController_) MarkMoved(*c);
+    Place(c);
+    if (!fresh && !c.body && !c.collider->isController()) MarkMoved(c);
   }
-  for (auto [c, fresh] : reattach_) {
-    RebuildShape(*c);
-    if (c->physics_ && !fresh && !c->body_ && !c->isController_) MarkMoved(*c);
+  for (auto [key, fresh] : reattach_) {
+    ColliderRecord* c = bullet_->colliders.Find(key);
+    if (!c) continue;
+    Reshape(*c);
+    if (!fresh && !c->body && !c->collider->isController()) MarkMoved(*c);
   }
 }
 
 void Physics::WriteBackBodies() {
-  for (Rigidbody* b : bodies_) {
-    if (!b->dynamic() || !b->body_->isActive()) continue;
-    const btTransform& pose = b->body_->getWorldTransform();
-    Transform& t = b->transform();
+  for (BodyRecord& b : bullet_->bodies) {
+    if (b.rigidbody->isKinematic() || !b.body->isActive()) continue;
+    const btTransform& pose = b.body->getWorldTransform();
+    Transform& t = b.rigidbody->transform();
     t.SetPositionAndRotation(ToVec(pose.getOrigin()), ToQuat(pose.getRotation()));
-    b->syncedVersion_ = t.version();
-    for (Collider* c : b->children_) c->syncedVersion_ = c->transform().version();
-    for (Collider* c : b->followers_) {
-      PlaceCollider(*c);
-      c->syncedVersion_ = c->transform().version();
+    b.syncedVersion = t.version();
+    for (HandleId key : b.children) {
+      ColliderRecord& c = *bullet_->colliders.Find(key);
+      c.syncedVersion = c.collider->transform().version();
+    }
+    for (HandleId key : b.followers) {
+      ColliderRecord& c = *bullet_->colliders.Find(key);
+      Place(c);
+      c.syncedVersion = c.collider->transform().version();
     }
   }
 }
@@ -544,21 +570,25 @@ void Physics::FindTriggerPairs() {
   BulletWorld& b = *bullet_;
   triggers_.Begin();
   TriggerScan scan(*this, triggers_, b);
-  for (Collider* c : movers_) scan.Scan(*c, *c->object_);
+  for (HandleId key : movers_) {
+    ColliderRecord& c = *b.colliders.Find(key);
+    scan.Scan(*c.collider, *c.object);
+  }
   // Each solid collider of a body on its own, through the probe object.
-  for (Rigidbody* body : bodies_) {
-    const btTransform& pose = body->body_->getWorldTransform();
-    for (Collider* c : body->children_) {
-      b.probe.setCollisionShape(c->shape_.get());
-      b.probe.setWorldTransform(pose * body->compound_->getChildTransform(c->childIndex_));
-      scan.Scan(*c, b.probe);
+  for (BodyRecord& body : b.bodies) {
+    const btTransform& pose = body.body->getWorldTransform();
+    for (HandleId key : body.children) {
+      ColliderRecord& c = *b.colliders.Find(key);
+      b.probe.setCollisionShape(c.shape.get());
+      b.probe.setWorldTransform(pose * body.compound->getChildTransform(c.childIndex));
+      scan.Scan(*c.collider, b.probe);
     }
   }
 }
 
 void Physics::FixedStep(double dt) {
   // Objects added one by one make a poor tree; a level that just loaded gets a good one.
-  if (addedSinceOptimize_ > 64 && addedSinceOptimize_ * 4 > colliders_.size()) {
+  if (addedSinceOptimize_ > 64 && addedSinceOptimize_ * 4 > bullet_->colliders.size()) {
     bullet_->broadphase.optimize();
     addedSinceOptimize_ = 0;
   }

@@ -12,36 +12,51 @@
 // character controller or a collider that code has moved: two colliders that never moved are
 // not reported. Placing a collider in the frame it appeared (a spawn) is not moving it.
 // Disabled colliders and inactive objects are never hit and touch nothing.
+//
+// The world owns every Bullet object: the collider, body and controller components are views
+// that open a record here while enabled and hold its key.
 #include <array>
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
 
+#include "engine/core/bounds.h"
+#include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/core/system.h"
 #include "engine/physics/query_filter.h"
 #include "engine/physics/raycast_hit.h"
 #include "engine/physics/trigger_tracker.h"
 
+class btCollisionShape;
 class btConvexShape;
-class btTransform;
 
 namespace engine {
 
 class CharacterController;
 class Collider;
 class Engine;
-class MeshCollider;
 class Rigidbody;
+struct ColliderShape;
 struct PhysicsSettings;
+enum class CollisionFlags : uint8_t;
+enum class ForceMode;
 
 namespace physics_detail {
+struct BodyRecord;
 struct BulletWorld;
-struct PairFilter;
+struct ColliderRecord;
 }  // namespace physics_detail
+
+// What one CharacterController::Move did.
+struct ControllerMove {
+  CollisionFlags flags;
+  Vector3 moved;
+};
 
 class Physics : public System {
  public:
@@ -108,38 +123,63 @@ class Physics : public System {
   void SyncTransforms();
 
   // Figures for tests and statistics.
-  size_t colliderCount() const { return colliders_.size(); }
-  size_t bodyCount() const { return bodies_.size(); }
+  size_t colliderCount() const;
+  size_t bodyCount() const;
   size_t triggerPairCount() const { return triggers_.pairCount(); }
 
- private:
-  friend class Collider;
-  friend class Rigidbody;
-  friend class CharacterController;
-  friend class MeshCollider;
-  friend struct physics_detail::PairFilter;
+  // --- The views' side -------------------------------------------------------------------
+  // A collider or body opens its record when it is enabled and closes it when it is disabled.
+  // `key` is the component's own field: it is written before anything can look the record up,
+  // and cleared when the record closes.
+  void AddCollider(Collider& c, HandleId& key);
+  void RemoveCollider(HandleId& key);
+  void RebuildCollider(HandleId key);  // a field that shapes it changed
+  void PlaceCollider(HandleId key);    // its centre changed
+  Rigidbody* AttachedBody(HandleId collider) const;
+  // Empty when it has no shape in the world.
+  std::optional<Bounds> ColliderBounds(HandleId key) const;
+  // Ends every trigger pair of `c` now, with an exit to both sides.
+  void EndPairsOf(const Collider& c) { triggers_.EndPairsOf(c); }
+  // Empty when the motion is below the controller's minimum move distance.
+  std::optional<ControllerMove> MoveController(CharacterController& cc, const Vector3& motion);
 
-  physics_detail::BulletWorld& bullet() { return *bullet_; }
+  void AddBody(Rigidbody& b, HandleId& key);
+  void RemoveBody(HandleId& key);
+  // The body's fields changed; `reshape` when its compound and kind must be built again.
+  void RebuildBody(HandleId key, bool reshape);
+  Vector3 BodyVelocity(HandleId key, bool angular) const;
+  void SetBodyVelocity(HandleId key, const Vector3& v, bool angular);
+  std::pair<Vector3, Quaternion> BodyPose(HandleId key) const;
+  void PushBody(HandleId key, const Vector3& amount, ForceMode mode, bool torque);
+  // Either may be null; reached at the next sync.
+  void MoveBody(HandleId key, const Vector3* position, const Quaternion* rotation);
+  void SetBodySleeping(HandleId key, bool sleep);
+  bool BodySleeping(HandleId key) const;
+
+ private:
+  using ColliderRecord = physics_detail::ColliderRecord;
+  using BodyRecord = physics_detail::BodyRecord;
+
   bool HitsTriggers(QueryTriggerInteraction q) const {
     return q == QueryTriggerInteraction::Collide ||
            (q == QueryTriggerInteraction::UseGlobal && queriesHitTriggers_);
   }
 
-  // Colliders and bodies join and leave while enabled.
-  void Register(Collider& c);
-  void Unregister(Collider& c);
-  void Reattach(Collider& c);
-  void AddBody(Rigidbody& b);
-  void RemoveBody(Rigidbody& b);
-  void RebuildShape(Collider& c);
-  void PlaceCollider(Collider& c);
-  void MarkMoved(Collider& c);
-  Rigidbody* FindBody(const Collider& c) const;
-  static btTransform PoseOf(const Collider& c);
-  static btTransform ChildPose(const Collider& c, const Rigidbody& body);
-  void AddMover(Collider& c);
-  void RemoveMover(Collider& c);
-  void EndPairsOf(Collider& c) { triggers_.EndPairsOf(c); }
+  // A record's Bullet objects: built from its collider as it stands, and torn down.
+  std::unique_ptr<btCollisionShape> BuildShape(const ColliderShape& s);
+  void Attach(ColliderRecord& r);
+  void Detach(ColliderRecord& r);
+  // Detach, then attach again afresh while the collider is enabled.
+  void Reattach(ColliderRecord& r);
+  void Reshape(ColliderRecord& r);
+  void Place(ColliderRecord& r);
+  void MarkMoved(ColliderRecord& r);
+  void AddMover(ColliderRecord& r);
+  void RemoveMover(ColliderRecord& r);
+  // The key of the enabled body `c` belongs to, if any.
+  HandleId FindBody(const Collider& c) const;
+  void Rebuild(BodyRecord& b);
+  void ApplyMassAndFlags(BodyRecord& b);
   // Removes and re-adds every dynamic body, so the broadphase filters its pairs afresh.
   void RefilterBodies();
 
@@ -152,17 +192,15 @@ class Physics : public System {
                  const QueryFilter& filter, std::vector<Collider*>* out);
 
   Engine& engine_;
-  std::unique_ptr<physics_detail::BulletWorld> bullet_;
+  std::unique_ptr<physics_detail::BulletWorld> bullet_;  // with the records
   Vector3 gravity_{0, -9.81f, 0};
   bool queriesHitTriggers_ = true;
   std::array<uint32_t, 32> collides_;  // bit b of collides_[a]: layers a and b collide
 
-  std::vector<Collider*> colliders_;  // every registered collider
-  size_t addedSinceOptimize_ = 0;     // objects added to the broadphase since its last rebuild
-  std::vector<Collider*> movers_;     // own objects tested for trigger pairs each step
-  std::vector<Rigidbody*> bodies_;
-  std::vector<std::pair<Collider*, bool>> reattach_;  // scratch for SyncTransforms
-  std::vector<RaycastHit> hits_;                      // the *All result buffer
+  size_t addedSinceOptimize_ = 0;  // objects added to the broadphase since its last rebuild
+  std::vector<HandleId> movers_;   // own objects tested for trigger pairs each step
+  std::vector<std::pair<HandleId, bool>> reattach_;  // scratch for SyncTransforms
+  std::vector<RaycastHit> hits_;                     // the *All result buffer
   TriggerTracker triggers_;
 };
 

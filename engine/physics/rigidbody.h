@@ -4,20 +4,16 @@
 // their own, form its shape; its trigger and mesh colliders follow it. A dynamic body writes
 // its pose back to the transform after each physics step; moving the transform by code
 // teleports it.
-#include <memory>
-#include <vector>
-
+//
+// A view: while it is enabled, the physics world keeps its Bullet body and compound under the key
+// it holds.
 #include "engine/content/reflector.h"
 #include "engine/core/component.h"
+#include "engine/core/handle.h"
 #include "engine/core/math.h"
-
-class btCompoundShape;
-class btCollisionShape;
-class btRigidBody;
 
 namespace engine {
 
-class Collider;
 class Physics;
 
 enum class ForceMode {
@@ -58,11 +54,15 @@ class Rigidbody : public Component {
   void AddForce(const Vector3& force, ForceMode mode = ForceMode::Force);
   void AddTorque(const Vector3& torque, ForceMode mode = ForceMode::Force);
   // Reached at the next physics step; a kinematic body sweeps there, pushing dynamic ones.
+  // Nothing happens while the body is disabled.
   void MovePosition(const Vector3& p);
   void MoveRotation(const Quaternion& q);
   void Sleep();
   void WakeUp();
   bool IsSleeping() const;
+
+  // Its record's key in the physics world; empty while disabled.
+  HandleId physicsKey() const { return key_; }
 
   void OnEnable() override;
   void OnDisable() override;
@@ -77,14 +77,6 @@ class Rigidbody : public Component {
   }
 
  private:
-  friend class Physics;
-  friend class Collider;
-
-  bool dynamic() const { return !isKinematic_; }
-  // Shape, mass and flags from the fields and the attached colliders.
-  void Rebuild();
-  void ApplyMassAndFlags();
-
   bool isKinematic_ = false;
   bool useGravity_ = true;
   float mass_ = 1;
@@ -94,18 +86,8 @@ class Rigidbody : public Component {
   Vector3 velocity_{0, 0, 0};  // kept while the body is not simulated
   Vector3 angularVelocity_{0, 0, 0};
 
-  Physics* physics_ = nullptr;
-  std::unique_ptr<btRigidBody> body_;
-  std::unique_ptr<btCompoundShape> compound_;
-  std::unique_ptr<btCollisionShape> placeholder_;  // a body with no solid collider yet
-  std::vector<Collider*> children_;                // in the compound, in child order
-  std::vector<Collider*> followers_;               // own objects that move with the body
-  uint32_t syncedVersion_ = 0;
-  int bodyIndex_ = -1;
-  bool hasMovePosition_ = false;
-  bool hasMoveRotation_ = false;
-  Vector3 movePosition_{0, 0, 0};
-  Quaternion moveRotation_{1, 0, 0, 0};
+  Physics* physics_ = nullptr;  // while enabled
+  HandleId key_;
 };
 
 }  // namespace engine

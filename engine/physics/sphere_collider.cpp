@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/physics/bullet_world.h"
-
 namespace engine {
 
 void SphereCollider::SetRadius(float r) {
@@ -11,9 +9,10 @@ void SphereCollider::SetRadius(float r) {
   ShapeChanged();
 }
 
-std::unique_ptr<btCollisionShape> SphereCollider::BuildShape(const Vector3& scale) const {
-  const float s = std::max({scale.x, scale.y, scale.z});
-  return std::make_unique<btSphereShape>(std::max(radius_ * s, 1e-4f));
+ColliderShape SphereCollider::Shape(const Vector3& scale) const {
+  ColliderShape s{.kind = ColliderShape::Kind::Sphere};
+  s.radius = std::max(radius_ * std::max({scale.x, scale.y, scale.z}), 1e-4f);
+  return s;
 }
 
 }  // namespace engine

@@ -13,9 +13,7 @@ class SphereCollider : public Collider {
     r.Base<Collider>();
     r.Field("radius", &SphereCollider::radius_);
   }
-
- protected:
-  std::unique_ptr<btCollisionShape> BuildShape(const Vector3& scale) const override;
+  ColliderShape Shape(const Vector3& scale) const override;
 
  private:
   float radius_ = 0.5f;

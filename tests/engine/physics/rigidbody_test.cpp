@@ -103,6 +103,40 @@ TEST_F(RigidbodyTest, ChildCollidersJoinTheBodyAndLeaveWithIt) {
   EXPECT_EQ(hit.collider, sphere) << "still a collider of its own";
 }
 
+// The world keeps a record while a component is enabled: disabling closes it, and a body keeps
+// its velocities through that.
+TEST_F(RigidbodyTest, RecordsCloseWithTheirComponentsAndBodiesKeepTheirVelocities) {
+  GameObject* crate = Crate(*this, {0, 10, 0});
+  auto* body = crate->GetComponent<Rigidbody>();
+  auto* box = crate->GetComponent<BoxCollider>();
+  body->SetUseGravity(false);
+  body->SetVelocity({3, 0, 0});
+  body->SetAngularVelocity({0, 2, 0});
+  const size_t colliders = physics.colliderCount(), bodies = physics.bodyCount();
+  const HandleId key = box->physicsKey();
+  ASSERT_TRUE(key);
+
+  body->SetEnabled(false);
+  box->SetEnabled(false);
+  EXPECT_EQ(physics.bodyCount(), bodies - 1);
+  EXPECT_EQ(physics.colliderCount(), colliders - 1);
+  EXPECT_FALSE(body->physicsKey());
+  EXPECT_FALSE(box->physicsKey());
+  EXPECT_TRUE(Near(body->velocity(), {3, 0, 0}, 1e-4f)) << "kept while not simulated";
+
+  box->SetEnabled(true);
+  body->SetEnabled(true);
+  EXPECT_FALSE(box->physicsKey() == key) << "a new record under a new key";
+  EXPECT_EQ(box->attachedRigidbody(), body);
+  EXPECT_TRUE(Near(body->angularVelocity(), {0, 2, 0}, 1e-4f));
+  Frames(1);
+  EXPECT_NEAR(crate->transform().position().x, 3 * kStep, 1e-3f) << "simulated at its old speed";
+  GameObject::Destroy(crate);
+  Frames(1);
+  EXPECT_EQ(physics.bodyCount(), bodies - 1);
+  EXPECT_EQ(physics.colliderCount(), colliders - 1);
+}
+
 TEST_F(RigidbodyTest, IgnoredLayersFallThrough) {
   GameObject* ground = Ground();
   ground->SetLayer(9);
