@@ -31,11 +31,11 @@ enum ObjectKind : int { kNoObject = 0, kColliderObject = 1, kBodyObject = 2 };
 struct ColliderRecord {
   Collider* collider = nullptr;
   HandleId key;
-  std::unique_ptr<btCollisionShape> shape;     // absent when there is nothing to hit
-  std::unique_ptr<btCollisionObject> object;   // absent for a child of a body's compound
-  std::unique_ptr<btCapsuleShape> ghost;       // a controller's capsule grown by its skin width
-  HandleId body;                               // the body it belongs to, if any
-  Transform* parent = nullptr;                 // at registration, to notice a new parent
+  std::unique_ptr<btCollisionShape> shape;    // absent when there is nothing to hit
+  std::unique_ptr<btCollisionObject> object;  // absent for a child of a body's compound
+  std::unique_ptr<btCapsuleShape> ghost;      // a controller's capsule grown by its skin width
+  HandleId body;                              // the body it belongs to, if any
+  Transform* parent = nullptr;                // at registration, to notice a new parent
   Vector3 builtScale{1, 1, 1};
   uint32_t syncedVersion = 0;
   int moverIndex = -1;  // in Physics::movers_

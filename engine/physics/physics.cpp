@@ -408,8 +408,7 @@ std::optional<Bounds> Physics::ColliderBounds(HandleId key) const {
     r->shape->getAabb(r->object->getWorldTransform(), lo, hi);
   } else if (const BodyRecord* body = bullet_->bodies.Find(r->body); body && r->childIndex >= 0) {
     r->shape->getAabb(
-        body->body->getWorldTransform() * body->compound->getChildTransform(r->childIndex), lo,
-        hi);
+        body->body->getWorldTransform() * body->compound->getChildTransform(r->childIndex), lo, hi);
   } else {
     return std::nullopt;
   }

@@ -99,8 +99,7 @@ class Physics : public System {
   bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
                   float maxDistance = kInfinity, const QueryFilter& filter = {});
   std::span<const RaycastHit> SphereCastAll(const Vector3& origin, float radius,
-                                            const Vector3& direction,
-                                            float maxDistance = kInfinity,
+                                            const Vector3& direction, float maxDistance = kInfinity,
                                             const QueryFilter& filter = {});
   // A capsule between the centres of its two end spheres.
   bool CapsuleCast(const Vector3& point1, const Vector3& point2, float radius,

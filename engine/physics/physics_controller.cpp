@@ -276,7 +276,7 @@ struct Motor {
 }  // namespace
 
 std::optional<ControllerMove> Physics::MoveController(CharacterController& cc,
-                                                    const Vector3& motion) {
+                                                      const Vector3& motion) {
   ColliderRecord* found = bullet_->colliders.Find(cc.physicsKey());
   if (!found || !found->object) return ControllerMove{CollisionFlags::None, Vector3(0)};
   ColliderRecord& rec = *found;

@@ -216,8 +216,7 @@ size_t Physics::Sweep(const btConvexShape& shape, const Quaternion& rotation, co
   Vector3 dir;
   float distance;
   if (!CastRange(direction, maxDistance, dir, distance)) return 0;
-  SweepCallback callback(Filter(filter, HitsTriggers(filter.triggers)),
-                         closest ? nullptr : &hits_);
+  SweepCallback callback(Filter(filter, HitsTriggers(filter.triggers)), closest ? nullptr : &hits_);
   const btTransform start = ToBt(from, rotation), end = ToBt(from + dir * distance, rotation);
   bullet_->world.convexSweepTest(&shape, start, end, callback);
   if (!closest) {

@@ -26,8 +26,7 @@ struct Circler : Component {
     physics.SphereCast(p, 0.4f, {0, -1, 0}, hit, 2,
                        {.triggers = QueryTriggerInteraction::Ignore, .ignoreCollider = cc});
     physics.Raycast(p, transform().forward(), hit, 3);
-    physics.OverlapCapsule(p, p + Vector3(0, 1, 0), 0.5f, near,
-                           {.ignoreHierarchy = &transform()});
+    physics.OverlapCapsule(p, p + Vector3(0, 1, 0), 0.5f, near, {.ignoreHierarchy = &transform()});
     physics.RaycastAll(p + Vector3(0, 5, 0), {0, -1, 0}, 10);
   }
 };

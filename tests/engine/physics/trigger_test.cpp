@@ -198,8 +198,8 @@ TEST_F(TriggerTest, AChildColliderFollowsItsMovingParent) {
   platform->transform().SetPosition({10, 0, 0});
   Frames(1);
   EXPECT_FALSE(physics.Raycast({0, 5, 0}, {0, -1, 0}, hit));
-  ASSERT_TRUE(
-      physics.Raycast({10, 5, 0}, {0, -1, 0}, hit, 10, {.triggers = QueryTriggerInteraction::Ignore}));
+  ASSERT_TRUE(physics.Raycast({10, 5, 0}, {0, -1, 0}, hit, 10,
+                              {.triggers = QueryTriggerInteraction::Ignore}));
   EXPECT_EQ(hit.collider->gameObject().name(), "Deck");
   EXPECT_NEAR(hit.point.y, 0.1f, 1e-3f);
   EXPECT_THAT(Log(zone).calls, ElementsAre("enter Deck"));
