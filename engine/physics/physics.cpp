@@ -288,6 +288,8 @@ void Physics::Attach(ColliderRecord& r) {
   r.body = c.isController() ? HandleId{} : FindBody(c);
   if (!r.shape) return;
 
+  // Solid convex shapes join the body's compound; triggers and meshes keep an object of their
+  // own and follow it.
   BodyRecord* body = bullet_->bodies.Find(r.body);
   if (body && !c.isTrigger() && r.shape->isConvex()) {
     body->children.push_back(r.key);
