@@ -3,6 +3,7 @@
 #include "engine/content/type_registry.h"
 #include "game/flow/app_manager_z.h"
 #include "game/flow/app_remote_datas_z.h"
+#include "game/flow/application_data.h"
 #include "game/flow/booster_manager_z.h"
 #include "game/flow/booster_z.h"
 #include "game/flow/check_point_item_z.h"
@@ -49,6 +50,8 @@ void RegisterGameTypes() {
   using engine::TypeRegistry;
   using KeltoExtension::GUI::RegisterScreen;
   RegisterFlowDataTypes();
+  TypeRegistry::RegisterStruct<ApplicationSetting>("ApplicationSetting");
+  TypeRegistry::RegisterData<ApplicationData>("ApplicationData");
   TypeRegistry::RegisterData<GameConfigsZ>("GameConfigsZ");
   TypeRegistry::RegisterData<ShieldBoosterZ>("ShieldBoosterZ");
 

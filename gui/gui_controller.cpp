@@ -6,8 +6,20 @@
 #include "engine/content/reflector.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "gui/rate_gui.h"
+#include "kit/screen_hooks.h"
 
 namespace KeltoExtension::GUI {
+
+void GUIController::Awake() {
+  ScreenHooks::Current().openRatingScreen = [](std::function<void()> onClose) {
+    if (RateGUI* rate = GUIController::Ins()->Open<RateGUI>()) {
+      rate->OnClose(std::move(onClose));
+      return;
+    }
+    if (onClose) onClose();  // no prompt to wait for
+  };
+}
 
 engine::GameObject* GUIController::Create(std::string_view subPath, const std::string& guiName) {
   std::string path = resourcePath;

@@ -67,6 +67,9 @@ class GUIController : public AutoInstantiateSingletonKelto<GUIController> {
     return gui;
   }
 
+  // Installs the rating screen into the engine's ScreenHooks.
+  void Awake() override;
+
   // Closes every created screen, open or not.
   void HideAllGUI();
   void LogInfor(std::string_view content) const;

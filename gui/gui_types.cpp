@@ -14,7 +14,6 @@
 #include "gui/rate_star.h"
 #include "gui/toggle_alpha_group.h"
 #include "gui/transition_gui.h"
-#include "kit/game_extensions.h"
 
 namespace KeltoExtension::GUI {
 
@@ -57,14 +56,6 @@ void RegisterEase() {
                                                     {"InOutBounce", v(Ease::InOutBounce)}});
 }
 
-void OpenRatingScreen(std::function<void()> onClose) {
-  if (RateGUI* rate = GUIController::Ins()->Open<RateGUI>()) {
-    rate->OnClose(std::move(onClose));
-    return;
-  }
-  if (onClose) onClose();  // no prompt to wait for
-}
-
 }  // namespace
 
 void RegisterGuiTypes() {
@@ -84,8 +75,6 @@ void RegisterGuiTypes() {
   TypeRegistry::RegisterComponent<ToggleAlphaGroup>("ToggleAlphaGroup");
   RegisterScreen<LoadingGUI>("LoadingGUI");
   RegisterScreen<RateGUI>("RateGUI");
-
-  GameExtensions::openRatingScreen = &OpenRatingScreen;
 }
 
 }  // namespace KeltoExtension::GUI

@@ -5,7 +5,7 @@
 #include "engine/content/reflector.h"
 #include "engine/core/log.h"
 #include "engine/tween/tween_system.h"
-#include "gui/screen_services.h"
+#include "kit/screen_hooks.h"
 
 namespace KeltoExtension::GUI {
 
@@ -23,7 +23,7 @@ LoadingGUI* LoadingGUI::SetWait(std::function<bool()> predicate) {
 void LoadingGUI::StartLoad() {
   if (loadImage) loadImage->SetFillAmount(0);
   // One second more than the advert may take, so a late advert still lands inside the bar.
-  const float time = ScreenServices::MaxTimeLoadAOAInStart() + 1;
+  const float time = ScreenHooks::Current().MaxTimeLoadAOAInStart() + 1;
   engine::Log::Info(fmt::format("Load in {0}s.", time));
   Load(time, 1, [this] { WaitEndLoad(); });
   StartTask(WaitAOA());
@@ -45,7 +45,8 @@ void LoadingGUI::Load(float time, float amount, std::function<void()> finish) {
 }
 
 bool LoadingGUI::CheckEnd() const {
-  return ScreenServices::IsAOAShowed() && (!waitRemoteConfig || ScreenServices::IsRemoteFetched());
+  const ScreenHooks& hooks = ScreenHooks::Current();
+  return hooks.IsAOAShowed() && (!waitRemoteConfig || hooks.IsRemoteFetched());
 }
 
 void LoadingGUI::WaitEndLoad() {
@@ -64,7 +65,7 @@ engine::Task LoadingGUI::WaitAOA() {
 
 engine::Task LoadingGUI::EndLoad() {
   if (needWait) co_await engine::WaitUntil([this] { return !Wait || Wait(); });
-  ScreenServices::ShowBanner();
+  ScreenHooks::Current().ShowBanner();
   Close();
 }
 

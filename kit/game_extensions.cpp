@@ -10,6 +10,7 @@
 #include "kit/date_time_extension.h"
 #include "kit/kelto_logger.h"
 #include "kit/player_datas.h"
+#include "kit/screen_hooks.h"
 
 namespace KeltoExtension {
 
@@ -29,9 +30,10 @@ std::string PercentEncode(std::string_view s) {
 }
 
 std::string StorePageURL() {
-  std::string host = engine::Application::Setting("store_host", "https://play.google.com");
+  const engine::Application& app = engine::Application::Current();
+  std::string host = app.Setting("store_host", "https://play.google.com");
   while (!host.empty() && host.back() == '/') host.pop_back();
-  return host + "/store/apps/details?id=" + PercentEncode(engine::Application::identifier);
+  return host + "/store/apps/details?id=" + PercentEncode(app.identifier);
 }
 
 }  // namespace
@@ -39,12 +41,13 @@ std::string StorePageURL() {
 void GameExtensions::OnGameStart() {
   KeltoLogger::Log("KeltoExtension init game", engine::Color(0, 1, 0, 1));
   SetMobileFPS();
-  engine::Application::screenNeverSleeps = true;
+  engine::Application::Current().screenNeverSleeps = true;
   CheckFirstSession();
 }
 
 void GameExtensions::SetMobileFPS() {
-  engine::Application::targetFrameRate = engine::Application::screenRefreshRate;
+  engine::Application& app = engine::Application::Current();
+  app.targetFrameRate = app.screenRefreshRate;
 }
 
 void GameExtensions::CheckFirstSession() {
@@ -57,8 +60,8 @@ void GameExtensions::CheckFirstSession() {
 void GameExtensions::RateApp(std::function<void()> finish) {
   PlayerDatas::SetRateCount(PlayerDatas::RateCount() + 1);
   if (CanRate() && !PlayerDatas::IsRatedApp()) {
-    if (openRatingScreen) {
-      openRatingScreen(std::move(finish));
+    if (const ScreenHooks& hooks = ScreenHooks::Current(); hooks.openRatingScreen) {
+      hooks.openRatingScreen(std::move(finish));
       return;
     }
     engine::Log::Warning("[GameExtensions] no rating screen is installed");
@@ -73,11 +76,11 @@ bool GameExtensions::CanRate() {
 
 void GameExtensions::OpenGoogleStore() {
   PlayerDatas::SetIsRatedApp(true);
-  engine::Application::OpenURL(StorePageURL());
+  engine::Application::Current().OpenURL(StorePageURL());
 }
 
 std::string GameExtensions::ProductNameSimplified() {
-  std::string name = engine::Application::productName;
+  std::string name = engine::Application::Current().productName;
   for (char& c : name)
     c = c == ' ' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return name;

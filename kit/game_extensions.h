@@ -20,7 +20,8 @@ class GameExtensions {
   static bool IsFirstSessionInDay() { return isFirstSessionInDay; }
 
   // Shows the rating screen on the first and fifth request while the app is not rated;
-  // `finish` runs when that screen closes, or at once when it is not shown.
+  // `finish` runs when that screen closes, or at once when it is not shown. The screen comes
+  // through the engine's ScreenHooks.
   static void RateApp(std::function<void()> finish = {});
   static bool CanRate();
   // Marks the app rated and opens its store page in the browser.
@@ -30,9 +31,6 @@ class GameExtensions {
   static std::string ProductNameSimplified();
   // Sum of the squared segment lengths of a 2D edge.
   static float GetTotalSquareMagnitude(std::span<const engine::Vector2> edge);
-
-  // Installed by the screen layer: opens the rating screen and calls `onClose` when it closes.
-  static inline std::function<void(std::function<void()> onClose)> openRatingScreen;
 
  private:
   static inline bool isFirstSessionInDay = false;

@@ -10,9 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "apps/parkour/application_data.h"
 #include "apps/parkour/options.h"
-#include "apps/parkour/register_types.h"
 #include "engine/content/content.h"
 #include "engine/core/application.h"
 #include "engine/core/engine.h"
@@ -24,8 +22,10 @@
 #include "engine/physics/physics.h"
 #include "engine/render/render_settings.h"
 #include "engine/store/store.h"
+#include "game/flow/application_data.h"
 #include "game/flow/content_check.h"
 #include "game/flow/world_loader_z.h"
+#include "game/register_types.h"
 #include "kit/game_extensions.h"
 #include "services/analytics/analytics_service.h"
 #include "services/analytics/file_analytics_service.h"
@@ -59,7 +59,7 @@ std::string FindContent(const std::string& flag, const char* argv0) {
 engine::Content& SetUpContent(engine::Engine& engine, const Options& o, const char* argv0) {
   // Fog, sky and ambient light follow each scene, headless too (game code reads them).
   engine.Get<engine::SceneRenderSettings>();
-  parkour::RegisterTypes();
+  RegisterAllTypes();
   engine::Content& content = engine.Get<engine::Content>();
   content.SetRoot(FindContent(o.content, argv0));
   return content;
@@ -123,17 +123,18 @@ int Run(const Options& o, const char* argv0) {
   Engine engine(EngineConfig{.seed = o.seed});
   Content& content = SetUpContent(engine, o, argv0);
 
-  const auto* app = content.Load<parkour::ApplicationData>("Datas/Application");
-  Application::productName = app->productName;
-  Application::identifier = app->identifier;
-  Application::version = app->version;
-  for (const auto& s : app->settings) Application::SetSetting(s.key, s.value);
+  const auto* app = content.Load<ApplicationData>("Datas/Application");
+  Application& application = engine.application();
+  application.productName = app->productName;
+  application.identifier = app->identifier;
+  application.version = app->version;
+  for (const auto& s : app->settings) application.SetSetting(s.key, s.value);
   if (app->physics) engine.Get<Physics>().Apply(*app->physics);
 
   // Without a log file the debug log is what a headless run shows on the console.
   if (o.log.empty()) Log::Get().SetEchoInfo(true);
-  if (window) window->SetTitle(Application::productName);
-  Log::Info(Application::productName + " " + Application::version + ": content " + content.root() +
+  if (window) window->SetTitle(application.productName);
+  Log::Info(application.productName + " " + application.version + ": content " + content.root() +
             ", save " + savePath);
 
   if (!o.scene.empty() && !fs::is_regular_file(content.FilePath("Scenes/" + o.scene)))

@@ -5,17 +5,17 @@
 #include <cmath>
 #include <memory>
 
-#include "apps/parkour/application_data.h"
-#include "apps/parkour/register_types.h"
 #include "engine/content/content.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/physics/physics.h"
 #include "engine/render/render_settings.h"
 #include "engine/store/store.h"
+#include "game/flow/application_data.h"
 #include "game/flow/gameplay_manager_z.h"
 #include "game/player/player_trigger_manager_z.h"
 #include "game/player/player_z.h"
+#include "game/register_types.h"
 #include "kit/game_extensions.h"
 #include "tests/support/allocation_counter.h"
 
@@ -32,10 +32,10 @@ void BM_PlayerFrame(benchmark::State& state) {
   {
     engine::Engine engine;
     engine.Get<engine::SceneRenderSettings>();
-    parkour::RegisterTypes();
+    RegisterAllTypes();
     engine::Content& content = engine.Get<engine::Content>();
     content.SetRoot(PLAYER_CONTENT);
-    const auto* app = content.Load<parkour::ApplicationData>("Datas/Application");
+    const auto* app = content.Load<ApplicationData>("Datas/Application");
     if (app->physics) engine.Get<engine::Physics>().Apply(*app->physics);
     engine.scenes().LoadScene(app->firstScene);
     KeltoExtension::GameExtensions::OnGameStart();

@@ -48,8 +48,8 @@ void BM_GlFrame(benchmark::State& state) {
     return;
   }
   Engine engine;
-  Application::screenWidth = kW;
-  Application::screenHeight = kH;
+  engine.application().screenWidth = kW;
+  engine.application().screenHeight = kH;
   GameObject* cam = GameObject::Create("Camera");
   cam->SetTag("MainCamera");
   cam->transform().SetPosition({0, 8, -20});

@@ -1,6 +1,5 @@
 #include "engine/content/content.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -11,8 +10,6 @@
 namespace engine {
 
 Content::Content(Engine& engine) : engine_(engine) {
-  const char* env = std::getenv("PARKOUR_CONTENT");
-  root_ = env && *env ? env : "content";
   engine_.scenes().SetLoader(
       [this](const std::string& name, Scene& scene) { BuildScene(name, scene); });
 }

@@ -42,8 +42,8 @@ class Content : public System {
     nlohmann::json root;
   };
 
-  // Installs the scene loader into the current engine. The root defaults to $PARKOUR_CONTENT,
-  // else "content".
+  // Installs the scene loader into the current engine. The root is "content" until the app
+  // sets its own.
   explicit Content(Engine& engine);
   ~Content() override;
 
@@ -119,7 +119,7 @@ class Content : public System {
   T* RootComponent(GameObject* root, std::string_view path);
 
   Engine& engine_;
-  std::string root_;
+  std::string root_ = "content";
   std::map<std::string, AssetEntry, std::less<>> assets_;
   std::map<std::string, std::unique_ptr<Document>, std::less<>> documents_;
   // Inline sub-assets of templates and scenes, one per JSON node: every copy shares it.

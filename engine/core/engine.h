@@ -14,6 +14,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/application.h"
 #include "engine/core/error.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -50,6 +51,7 @@ class Engine {
   Scheduler& tasks() { return *tasks_; }
   Clocks& clocks() { return clocks_; }
   Input& input() { return input_; }
+  Application& application() { return application_; }
 
   // The system of type S, created on first use (given this engine when S takes one).
   template <class S>
@@ -78,6 +80,7 @@ class Engine {
   int exitCode() const { return exitCode_; }
 
  private:
+  Application application_;
   Clocks clocks_;
   Input input_;
   std::unique_ptr<Scheduler> tasks_;

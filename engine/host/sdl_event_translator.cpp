@@ -39,13 +39,14 @@ int SdlEventTranslator::FingerId(SDL_FingerID finger, bool claim) {
   return -2;  // more fingers than anyone plays with: ignored
 }
 
-void SdlEventTranslator::SetPaused(bool paused) {
+void SdlEventTranslator::SetPaused(bool paused, Application& app) {
   if (paused == paused_) return;
   paused_ = paused;
-  Application::pauseChanged.Invoke(paused);
+  app.pauseChanged.Invoke(paused);
 }
 
-SdlEventTranslator::Action SdlEventTranslator::Handle(const SDL_Event& e, Input& input) {
+SdlEventTranslator::Action SdlEventTranslator::Handle(const SDL_Event& e, Input& input,
+                                                      Application& app) {
   switch (e.type) {
     case SDL_QUIT:
       return Action::Quit;
@@ -108,15 +109,15 @@ SdlEventTranslator::Action SdlEventTranslator::Handle(const SDL_Event& e, Input&
           const bool focused = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
           if (focused != focused_) {
             focused_ = focused;
-            Application::focusChanged.Invoke(focused);
+            app.focusChanged.Invoke(focused);
           }
           return Action::None;
         }
         case SDL_WINDOWEVENT_MINIMIZED:
-          SetPaused(true);
+          SetPaused(true, app);
           return Action::None;
         case SDL_WINDOWEVENT_RESTORED:
-          SetPaused(false);
+          SetPaused(false, app);
           return Action::None;
         case SDL_WINDOWEVENT_CLOSE:
           return Action::Quit;
@@ -124,10 +125,10 @@ SdlEventTranslator::Action SdlEventTranslator::Handle(const SDL_Event& e, Input&
           return Action::None;
       }
     case SDL_APP_WILLENTERBACKGROUND:
-      SetPaused(true);
+      SetPaused(true, app);
       return Action::None;
     case SDL_APP_DIDENTERFOREGROUND:
-      SetPaused(false);
+      SetPaused(false, app);
       return Action::None;
     default:
       return Action::None;

@@ -7,12 +7,13 @@
 //                 button held it is also finger -1
 //   fingers    -> Input::TouchDown / TouchMove / TouchUp, ids 0, 1, ... in the order they land,
 //                 the lowest free id reused
-//   focus      -> Application::focusChanged; minimised or sent to the background ->
-//                 Application::pauseChanged, each raised once per change
+//   focus      -> the Application's focusChanged; minimised or sent to the background ->
+//                 its pauseChanged, each raised once per change
 #include <SDL_events.h>
 
 #include <array>
 
+#include "engine/core/application.h"
 #include "engine/input/input.h"
 
 namespace engine {
@@ -27,13 +28,13 @@ class SdlEventTranslator {
   // Mouse events come in window units, the drawable may be larger (high-density screens).
   void SetSizes(int windowWidth, int windowHeight, int pixelWidth, int pixelHeight);
   // What the host must do beyond feeding input.
-  Action Handle(const SDL_Event& event, Input& input);
+  Action Handle(const SDL_Event& event, Input& input, Application& app);
 
  private:
   glm::vec2 FromWindow(int x, int y) const;
   glm::vec2 FromFinger(float x, float y) const;
   int FingerId(SDL_FingerID finger, bool claim);
-  void SetPaused(bool paused);
+  void SetPaused(bool paused, Application& app);
 
   int windowWidth_ = 1, windowHeight_ = 1;
   int pixelWidth_ = 1, pixelHeight_ = 1;

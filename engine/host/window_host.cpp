@@ -19,10 +19,7 @@ namespace engine {
 WindowHost::~WindowHost() {
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
-  if (sdl_) {
-    Application::urlOpener = nullptr;
-    SDL_Quit();
-  }
+  if (sdl_) SDL_Quit();
 }
 
 bool WindowHost::Open(const WindowOptions& options, std::string& error) {
@@ -63,14 +60,10 @@ bool WindowHost::Open(const WindowOptions& options, std::string& error) {
   SDL_DisplayMode mode{};
   if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0 &&
       mode.refresh_rate > 0)
-    Application::screenRefreshRate = mode.refresh_rate;
-  Application::mobilePlatform = false;
-  Application::urlOpener = [](const std::string& url) {
-    if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("cannot open " + url + ": " + SDL_GetError());
-  };
+    refreshRate_ = mode.refresh_rate;
   const char* driver = SDL_GetCurrentVideoDriver();
   Log::Info(fmt::format("window: {}x{} on {}, {} Hz", options.width, options.height,
-                        driver ? driver : "?", Application::screenRefreshRate));
+                        driver ? driver : "?", refreshRate_ > 0 ? refreshRate_ : 60));
   return true;
 }
 
@@ -97,8 +90,8 @@ void WindowHost::Resize(Engine& engine) {
   SDL_GetWindowSize(window_, &w, &h);
   SDL_GL_GetDrawableSize(window_, &pw, &ph);
   translator_.SetSizes(w, h, pw, ph);
-  Application::screenWidth = pw;
-  Application::screenHeight = ph;
+  engine.application().screenWidth = pw;
+  engine.application().screenHeight = ph;
   engine.Get<GlRenderer>().SetViewport(pw, ph);
 }
 
@@ -106,6 +99,12 @@ int WindowHost::Run(Engine& engine, const RunLimits& limits, FrameStats* stats,
                     const std::function<void(Engine&)>& beforeFrame) {
   using Clock = std::chrono::steady_clock;
   using Seconds = std::chrono::duration<double>;
+  Application& app = engine.application();
+  if (refreshRate_ > 0) app.screenRefreshRate = refreshRate_;
+  app.mobilePlatform = false;
+  app.urlOpener = [](const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("cannot open " + url + ": " + SDL_GetError());
+  };
   GlRenderer& renderer = engine.Get<GlRenderer>();
   Resize(engine);
   Audio& audio = engine.Get<Audio>();
@@ -126,7 +125,7 @@ int WindowHost::Run(Engine& engine, const RunLimits& limits, FrameStats* stats,
 
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-      switch (translator_.Handle(event, engine.input())) {
+      switch (translator_.Handle(event, engine.input(), app)) {
         case SdlEventTranslator::Action::Quit:
           engine.Quit(0);
           break;
@@ -140,8 +139,7 @@ int WindowHost::Run(Engine& engine, const RunLimits& limits, FrameStats* stats,
     if (engine.quitRequested()) break;
     if (beforeFrame) beforeFrame(engine);
 
-    const int rate = Application::targetFrameRate > 0 ? Application::targetFrameRate
-                                                      : Application::screenRefreshRate;
+    const int rate = app.targetFrameRate > 0 ? app.targetFrameRate : app.screenRefreshRate;
     const double period = 1.0 / (rate > 0 ? rate : 60);
     // The first frame has no previous one: give it one frame's worth.
     const double delta = frame == 0 ? period : Seconds(now - previous).count();

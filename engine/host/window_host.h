@@ -1,7 +1,7 @@
 #pragma once
 // Runs the engine in an SDL2 window with an OpenGL 3.3 core context: input from the window's
 // events, real time from the wall clock, frames drawn by the GL renderer and paced by vsync or
-// Application::targetFrameRate, sound through SDL (silent when no device opens).
+// the engine's Application::targetFrameRate, sound through SDL (silent when no device opens).
 //
 // Open it before creating the engine and destroy it after: the renderer and the sound device
 // the engine holds need the context and SDL until the engine is gone.
@@ -21,7 +21,7 @@ struct WindowOptions {
   int width = 1280;
   int height = 720;
   bool vsync = true;
-  std::string title = "Parkour";
+  std::string title;
   std::string screenshot;  // a PNG of the last frame is written here when set
 };
 
@@ -37,7 +37,8 @@ class WindowHost {
   bool Open(const WindowOptions& options, std::string& error);
   void SetTitle(const std::string& title);
 
-  // Steps until a limit is reached (`seconds` counts wall time), the window closes or the game
+  // Tells the engine's Application the display's refresh rate, screen size and URL opener, then
+  // steps until a limit is reached (`seconds` counts wall time), the window closes or the game
   // quits. `beforeFrame` runs before each frame, after the window's input. Returns the engine's
   // exit code; a screenshot that cannot be written is a FatalError.
   int Run(Engine& engine, const RunLimits& limits, FrameStats* stats = nullptr,
@@ -51,6 +52,7 @@ class WindowHost {
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   bool sdl_ = false;
+  int refreshRate_ = 0;  // of the display, 0 when SDL does not say
   SdlEventTranslator translator_;
 };
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/application.h"
+#include "engine/core/engine.h"
 #include "engine/net/web_request.h"
 
 namespace engine {
@@ -90,7 +91,9 @@ struct Web::Transfers {
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
     // A web address must never send us to a local file.
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    const std::string userAgent = "parkour/" + Application::version;  // curl keeps a copy
+    // curl keeps a copy
+    const std::string userAgent =
+        Engine::HasCurrent() ? Application::Current().UserAgent() : Application().UserAgent();
     curl_easy_setopt(easy, CURLOPT_USERAGENT, userAgent.c_str());
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);  // timeouts must not raise signals

@@ -12,8 +12,9 @@ Camera* Camera::main() {
 }
 
 float Camera::screenAspect() {
-  const int w = Application::screenWidth > 0 ? Application::screenWidth : 1;
-  const int h = Application::screenHeight > 0 ? Application::screenHeight : 1;
+  const Application& app = Application::Current();
+  const int w = app.screenWidth > 0 ? app.screenWidth : 1;
+  const int h = app.screenHeight > 0 ? app.screenHeight : 1;
   return static_cast<float>(w) / static_cast<float>(h);
 }
 
@@ -37,8 +38,9 @@ Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
 
 Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
   const Vector3 v = WorldToViewportPoint(world);
-  return {v.x * static_cast<float>(Application::screenWidth),
-          v.y * static_cast<float>(Application::screenHeight), v.z};
+  const Application& app = Application::Current();
+  return {v.x * static_cast<float>(app.screenWidth), v.y * static_cast<float>(app.screenHeight),
+          v.z};
 }
 
 Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
@@ -50,8 +52,9 @@ Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
 }
 
 Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
-  return ViewportToWorldPoint({screen.x / static_cast<float>(Application::screenWidth),
-                               screen.y / static_cast<float>(Application::screenHeight), screen.z});
+  const Application& app = Application::Current();
+  return ViewportToWorldPoint({screen.x / static_cast<float>(app.screenWidth),
+                               screen.y / static_cast<float>(app.screenHeight), screen.z});
 }
 
 Ray Camera::ViewportPointToRay(const Vector3& viewport) const {
@@ -61,8 +64,9 @@ Ray Camera::ViewportPointToRay(const Vector3& viewport) const {
 }
 
 Ray Camera::ScreenPointToRay(const Vector3& screen) const {
-  return ViewportPointToRay({screen.x / static_cast<float>(Application::screenWidth),
-                             screen.y / static_cast<float>(Application::screenHeight), 0});
+  const Application& app = Application::Current();
+  return ViewportPointToRay({screen.x / static_cast<float>(app.screenWidth),
+                             screen.y / static_cast<float>(app.screenHeight), 0});
 }
 
 void Camera::Reflect(Reflector<Camera>& r) {

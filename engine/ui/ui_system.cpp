@@ -57,8 +57,8 @@ UiSystem& UiSystem::Current() { return Engine::Current().Get<UiSystem>(); }
 
 Vector2 UiSystem::screenSize() const {
   if (screenSet_) return screen_;
-  return {static_cast<float>(Application::screenWidth),
-          static_cast<float>(Application::screenHeight)};
+  const Application& app = engine_.application();
+  return {static_cast<float>(app.screenWidth), static_cast<float>(app.screenHeight)};
 }
 
 void UiSystem::SetScreenSize(Vector2 size) {

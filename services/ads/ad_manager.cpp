@@ -8,8 +8,8 @@
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "gui/screen_services.h"
 #include "kit/kelto_logger.h"
+#include "kit/screen_hooks.h"
 #include "kit/stored_settings_extension.h"
 #include "services/remote_config/remote_config_helper.h"
 #include "services/remote_config/remote_config_manager.h"
@@ -96,21 +96,21 @@ void AdManager::OnDestroy() {
 }
 
 void AdManager::SetUp() {
-  using KeltoExtension::GUI::ScreenServices;
-  ScreenServices::maxTimeLoadAOAInStart = [] {
+  KeltoExtension::ScreenHooks& hooks = KeltoExtension::ScreenHooks::Current();
+  hooks.maxTimeLoadAOAInStart = [] {
     AdManager* m = Ins();
     return m ? m->RemoteSettings.MaxTimeLoadAOAInStart : 10.f;
   };
-  ScreenServices::isAOAShowed = [] {
+  hooks.isAOAShowed = [] {
     AdManager* m = Ins();
     return !m || m->IsAOAShowed;
   };
-  ScreenServices::showBanner = [] {
+  hooks.showBanner = [] {
     if (AdManager* m = Ins()) m->ShowBanner();
   };
 
   Listen(RemoteConfig::RemoteConfigManager::OnFetchComplete, [this] { OnRemoteConfigComplete(); });
-  Listen(engine::Application::focusChanged, [this](bool focus) { OnApplicationFocus(focus); });
+  Listen(engine::Application::Current().focusChanged, [this](bool focus) { OnApplicationFocus(focus); });
   LoadStoredSettings();
   InitAds();
   StartTask(WaitAOA());

@@ -4,8 +4,8 @@
 
 #include "engine/core/log.h"
 #include "engine/store/store.h"
-#include "gui/screen_services.h"
 #include "kit/kelto_logger.h"
+#include "kit/screen_hooks.h"
 #include "kit/stored_settings_extension.h"
 #include "services/ads/ad_manager.h"
 
@@ -21,7 +21,7 @@ std::string AdsSettingsKey() {
 }  // namespace
 
 void RemoteConfigManager::SetUp() {
-  KeltoExtension::GUI::ScreenServices::isRemoteFetched = [] {
+  KeltoExtension::ScreenHooks::Current().isRemoteFetched = [] {
     RemoteConfigManager* m = Ins();
     return !m || m->IsFetchedDatas;
   };

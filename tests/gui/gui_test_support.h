@@ -17,9 +17,9 @@
 #include "gui/base_pause_gui.h"
 #include "gui/gui_controller.h"
 #include "gui/gui_types.h"
-#include "gui/screen_services.h"
 #include "kit/kelto_e_manager.h"
 #include "kit/kit_types.h"
+#include "kit/screen_hooks.h"
 
 namespace gui_test {
 
@@ -89,10 +89,6 @@ class GuiTest : public ::testing::Test {
     ui.SetScreenSize({720, 1280});
     engine::Log::Get().Clear();
     BasePopupGUI::OpeningCount = 0;
-    ScreenServices::maxTimeLoadAOAInStart = {};
-    ScreenServices::isAOAShowed = {};
-    ScreenServices::isRemoteFetched = {};
-    ScreenServices::showBanner = {};
     gEvents = &events;
   }
   ~GuiTest() override {
@@ -113,6 +109,7 @@ class GuiTest : public ::testing::Test {
   engine::Engine engine;
   engine::Content& content = engine.Get<engine::Content>();
   engine::ui::UiSystem& ui = engine.Get<engine::ui::UiSystem>();
+  KeltoExtension::ScreenHooks& hooks = engine.Get<KeltoExtension::ScreenHooks>();
   std::vector<std::string> events;
 };
 

@@ -10,10 +10,10 @@ namespace {
 class LoadingTest : public GuiTest {
  protected:
   LoadingTest() {
-    ScreenServices::maxTimeLoadAOAInStart = [] { return 5.f; };
-    ScreenServices::isAOAShowed = [this] { return aoaShowed; };
-    ScreenServices::isRemoteFetched = [this] { return remoteFetched; };
-    ScreenServices::showBanner = [this] { Note("banner"); };
+    hooks.maxTimeLoadAOAInStart = [] { return 5.f; };
+    hooks.isAOAShowed = [this] { return aoaShowed; };
+    hooks.isRemoteFetched = [this] { return remoteFetched; };
+    hooks.showBanner = [this] { Note("banner"); };
     engine::Time::SetTimeScale(0);  // the bar runs on real time
   }
   LoadingGUI* Open(bool waitRemote = false) {
@@ -96,8 +96,8 @@ TEST_F(LoadingTest, FullBarStillWaitsForThePredicate) {
 }
 
 TEST_F(LoadingTest, WithoutServicesTheAdvertCountsAsShown) {
-  ScreenServices::maxTimeLoadAOAInStart = {};
-  ScreenServices::isAOAShowed = {};
+  hooks.maxTimeLoadAOAInStart = {};
+  hooks.isAOAShowed = {};
   LoadingGUI* gui = Open();
   EXPECT_TRUE(engine::Log::Get().Contains("Load in 11s."));
   EXPECT_NEAR(RunUntilClosed(gui), 1, 2 * kStep);

@@ -12,11 +12,10 @@ namespace {
 class RateTest : public GuiTest {
  protected:
   RateTest() {
-    engine::Application::urlOpener = [this](const std::string& url) { opened.push_back(url); };
+    engine.application().urlOpener = [this](const std::string& url) { opened.push_back(url); };
     rateSub = RateGUI::OnRate.Subscribe([this](int star) { rates.push_back(star); });
     engine::Time::SetTimeScale(0);  // the prompt's delay is real time
   }
-  ~RateTest() override { engine::Application::urlOpener = {}; }
 
   RateGUI* Open() {
     RateGUI* gui = controller().Open<RateGUI>();
@@ -77,6 +76,7 @@ TEST_F(RateTest, CloseButtonRaisesZero) {
 
 TEST_F(RateTest, RateAppOpensThePromptAndHearsItsClose) {
   int finished = 0;
+  controller();  // awake, the screen manager offers its rating screen
   KeltoExtension::GameExtensions::RateApp([&] { ++finished; });  // the first request shows it
   RateGUI* gui = controller().GetGUI<RateGUI>();
   ASSERT_TRUE(gui->gameObject().activeSelf());

@@ -15,7 +15,7 @@ class ShippedScreensTest : public GuiTest {
 };
 
 TEST_F(ShippedScreensTest, LoadingScreenRunsItsBarAndLabel) {
-  ScreenServices::maxTimeLoadAOAInStart = [] { return 2.f; };
+  hooks.maxTimeLoadAOAInStart = [] { return 2.f; };
   LoadingGUI* gui = controller().Open<LoadingGUI>();
   ASSERT_NE(gui, nullptr);
   ASSERT_TRUE(gui->loadImage);

@@ -8,35 +8,21 @@
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "kit/player_datas.h"
+#include "kit/screen_hooks.h"
 #include "kit_test_support.h"
 
 namespace KeltoExtension {
 namespace {
 
-using engine::Application;
-
 class GameExtensionsTest : public kit_test::KitTest {
  protected:
   GameExtensionsTest() {
-    Application::urlOpener = [this](const std::string& url) { opened.push_back(url); };
+    app.urlOpener = [this](const std::string& url) { opened.push_back(url); };
     engine::Log::Get().Clear();
   }
-  ~GameExtensionsTest() override {
-    Application::urlOpener = nullptr;
-    Application::identifier = saved.identifier;
-    Application::productName = saved.productName;
-    Application::targetFrameRate = saved.targetFrameRate;
-    Application::screenRefreshRate = saved.refresh;
-    Application::screenNeverSleeps = saved.neverSleeps;
-    Application::SetSetting("store_host", "https://play.google.com");
-    GameExtensions::openRatingScreen = nullptr;
-  }
 
-  struct {
-    std::string identifier = Application::identifier, productName = Application::productName;
-    int targetFrameRate = Application::targetFrameRate, refresh = Application::screenRefreshRate;
-    bool neverSleeps = Application::screenNeverSleeps;
-  } saved;
+  engine::Application& app = engine.application();
+  ScreenHooks& hooks = engine.Get<ScreenHooks>();
   std::vector<std::string> opened;
   kit_test::ScopedTimeZone zone{"TST-3"};
   kit_test::ScopedClock clock;
@@ -49,13 +35,13 @@ DateTime LocalAt(int y, int mo, int d, int h, int mi) {
 }
 
 TEST_F(GameExtensionsTest, OnGameStartLogsSetsTheScreenAndCountsTheDay) {
-  Application::screenRefreshRate = 90;
-  Application::screenNeverSleeps = false;
+  app.screenRefreshRate = 90;
+  app.screenNeverSleeps = false;
   clock.utc = LocalAt(2024, 5, 1, 9, 0);
   GameExtensions::OnGameStart();
   EXPECT_TRUE(engine::Log::Get().Contains("<color=#00FF00>KeltoExtension init game</color>"));
-  EXPECT_EQ(Application::targetFrameRate, 90);
-  EXPECT_TRUE(Application::screenNeverSleeps);
+  EXPECT_EQ(app.targetFrameRate, 90);
+  EXPECT_TRUE(app.screenNeverSleeps);
   EXPECT_TRUE(GameExtensions::IsFirstSessionInDay());
   EXPECT_EQ(PlayerDatas::DayLogin(), 1);
 }
@@ -83,7 +69,7 @@ TEST_F(GameExtensionsTest, LoginDaysCountLocalDatesAndIgnoreAClockSetBack) {
 
 TEST_F(GameExtensionsTest, RatingScreenOpensOnFirstAndFifthRequestOnly) {
   std::vector<std::function<void()>> screens;
-  GameExtensions::openRatingScreen = [&](std::function<void()> onClose) {
+  hooks.openRatingScreen = [&](std::function<void()> onClose) {
     screens.push_back(std::move(onClose));
   };
   int finished = 0;
@@ -112,16 +98,16 @@ TEST_F(GameExtensionsTest, RatedAppOrMissingScreenRunsFinishAtOnce) {
 
   PlayerDatas::SetRateCount(0);
   PlayerDatas::SetIsRatedApp(true);
-  GameExtensions::openRatingScreen = [&](std::function<void()>) { ++shown; };
+  hooks.openRatingScreen = [&](std::function<void()>) { ++shown; };
   GameExtensions::RateApp([&] { ++finished; });
   EXPECT_EQ(shown, 0);
   EXPECT_EQ(finished, 2);
 }
 
 TEST_F(GameExtensionsTest, StorePageUsesTheHostSettingAndAnEncodedIdentifier) {
-  Application::identifier = "com.studio.my game+1/é~_-";
+  app.identifier = "com.studio.my game+1/é~_-";
   GameExtensions::OpenGoogleStore();
-  Application::SetSetting("store_host", "http://localhost:8080/");
+  app.SetSetting("store_host", "http://localhost:8080/");
   GameExtensions::OpenGoogleStore();
   EXPECT_EQ(
       opened,
@@ -133,7 +119,7 @@ TEST_F(GameExtensionsTest, StorePageUsesTheHostSettingAndAnEncodedIdentifier) {
 }
 
 TEST_F(GameExtensionsTest, ProductNameAndEdgeLength) {
-  Application::productName = "Parkour Climb 3D";
+  app.productName = "Parkour Climb 3D";
   EXPECT_EQ(GameExtensions::ProductNameSimplified(), "parkour_climb_3d");
 
   const engine::Vector2 edge[] = {{0, 0}, {3, 4}, {3, 5}};

@@ -6,8 +6,8 @@
 
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
-#include "gui/screen_services.h"
 #include "kit/date_time.h"
+#include "kit/screen_hooks.h"
 #include "services/remote_config/remote_config_manager.h"
 #include "services_test_support.h"
 
@@ -162,7 +162,7 @@ TEST_F(AdManagerTest, LateFirstAppOpenIsNotShown) {
   Create();
   Frames(4 * 10 + 1);
   EXPECT_TRUE(manager->IsAOAShowed) << "the start-up wait gave up";
-  EXPECT_TRUE(KeltoExtension::GUI::ScreenServices::IsAOAShowed());
+  EXPECT_TRUE(engine.Get<KeltoExtension::ScreenHooks>().IsAOAShowed());
   Frames(4 * 3);
   EXPECT_EQ(ads->ShowCount(AdFormat::AppOpen), 0);
 }
@@ -184,21 +184,21 @@ TEST_F(AdManagerTest, ReturningToTheApp) {
   const int shown = ads->ShowCount(AdFormat::AppOpen);
 
   manager->IsAdsLeaveApp = true;  // focus went to an advert
-  engine::Application::focusChanged(true);
+  engine.application().focusChanged(true);
   Frames(1);
   EXPECT_EQ(ads->ShowCount(AdFormat::AppOpen), shown);
   EXPECT_FALSE(manager->IsAdsLeaveApp);
 
-  engine::Application::focusChanged(true);
+  engine.application().focusChanged(true);
   Frames(8);
   ASSERT_EQ(ads->ShowCount(AdFormat::AppOpen), shown + 1);
   manager->IsAdsLeaveApp = false;  // no advert involved in the next returns
   now = now.AddSeconds(3);
-  engine::Application::focusChanged(true);
+  engine.application().focusChanged(true);
   Frames(8);
   EXPECT_EQ(ads->ShowCount(AdFormat::AppOpen), shown + 1) << "within 5 s of the last return";
   now = now.AddSeconds(6);
-  engine::Application::focusChanged(true);
+  engine.application().focusChanged(true);
   Frames(1);
   EXPECT_EQ(ads->ShowCount(AdFormat::AppOpen), shown + 2);
   EXPECT_EQ(std::get<1>(calls.back()), "app_unpause");

@@ -24,8 +24,9 @@ void ControlPositionJoyStick::Awake() {
   JoyStickParent = GetComponent<RectTransform>();
   SetMainJoyStick(_mJoyStick.Get());
   // A finger lifted while the app was away never reports its release.
-  Listen(engine::Application::focusChanged, [this](bool) { Release(); });
-  Listen(engine::Application::pauseChanged, [this](bool) { Release(); });
+  engine::Application& app = engine::Application::Current();
+  Listen(app.focusChanged, [this](bool) { Release(); });
+  Listen(app.pauseChanged, [this](bool) { Release(); });
 }
 
 void ControlPositionJoyStick::SetMainJoyStick(Joystick* joystick) {

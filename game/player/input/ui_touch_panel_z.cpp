@@ -12,8 +12,9 @@ void UITouchPanelZ::Reflect(engine::Reflector<UITouchPanelZ>&) {}
 
 void UITouchPanelZ::Awake() {
   // A finger lifted while the app was away never reports its release.
-  Listen(engine::Application::focusChanged, [](bool) { isTouched = false; });
-  Listen(engine::Application::pauseChanged, [](bool) { isTouched = false; });
+  engine::Application& app = engine::Application::Current();
+  Listen(app.focusChanged, [](bool) { isTouched = false; });
+  Listen(app.pauseChanged, [](bool) { isTouched = false; });
 }
 
 Vector3 UITouchPanelZ::FingerPosition(int fingerId) const {

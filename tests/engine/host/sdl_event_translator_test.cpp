@@ -53,10 +53,11 @@ class TranslatorTest : public testing::Test {
  protected:
   // A 640x360 window on a screen of twice the density.
   TranslatorTest() { translator.SetSizes(640, 360, 1280, 720); }
-  Action Send(const SDL_Event& e) { return translator.Handle(e, input); }
+  Action Send(const SDL_Event& e) { return translator.Handle(e, input, app); }
 
   SdlEventTranslator translator;
   Input input;
+  Application app;
 };
 
 TEST(SdlKeysTest, ScancodesMapToEngineKeys) {
@@ -156,8 +157,8 @@ TEST_F(TranslatorTest, FingersTakeTheLowestFreeIdAndPixelPositions) {
 
 TEST_F(TranslatorTest, FocusAndPauseAreRaisedOncePerChange) {
   std::vector<bool> focus, pause;
-  Subscription a = Application::focusChanged.Subscribe([&](bool on) { focus.push_back(on); });
-  Subscription b = Application::pauseChanged.Subscribe([&](bool on) { pause.push_back(on); });
+  Subscription a = app.focusChanged.Subscribe([&](bool on) { focus.push_back(on); });
+  Subscription b = app.pauseChanged.Subscribe([&](bool on) { pause.push_back(on); });
   for (Uint8 what :
        {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED,
         SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_FOCUS_GAINED})

@@ -113,11 +113,13 @@ TEST_F(WebRequestTest, UnreachableDestinationsAreConnectionErrors) {
   }
 }
 
-TEST_F(WebRequestTest, SendsTheGameVersionAsUserAgent) {
+TEST_F(WebRequestTest, SendsTheAppsIdentityAsUserAgent) {
   Engine engine;
+  engine.application().identifier = "com.example.game";
+  engine.application().version = "2.3.4";
   auto r = WebRequest::Get(server.Url("/agent"));
   RunUntilDone({r}, &engine);
-  EXPECT_EQ(r->text(), "parkour/" + Application::version);
+  EXPECT_EQ(r->text(), "com.example.game/2.3.4");
 }
 
 TEST_F(WebRequestTest, ReadsAnExistingFile) {

@@ -318,9 +318,8 @@ TEST_F(GlRendererTest, AlphaTestedMaterialsDropFragmentsBelowTheirCutoff) {
 }
 
 TEST_F(GlRendererTest, OpenAndClosedMeshesCastShadowsWhicheverWayTheyFace) {
-  const int savedW = Application::screenWidth, savedH = Application::screenHeight;
-  Application::screenWidth = kW;
-  Application::screenHeight = kH;
+  engine.application().screenWidth = kW;
+  engine.application().screenHeight = kH;
   GameObject* camObject = GameObject::Create("Main Camera");
   camObject->SetTag("MainCamera");
   camObject->transform().SetPosition({0, 2, -4});
@@ -367,8 +366,6 @@ TEST_F(GlRendererTest, OpenAndClosedMeshesCastShadowsWhicheverWayTheyFace) {
     EXPECT_LT(under.r + 60, aside.r)
         << c.what << ": under " << Show(under) << ", beside " << Show(aside);
   }
-  Application::screenWidth = savedW;
-  Application::screenHeight = savedH;
 }
 
 }  // namespace

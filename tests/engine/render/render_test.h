@@ -15,12 +15,8 @@ class RenderTest : public testing::Test {
     RegisterRenderTypes();
     content.SetRoot(RENDER_FIXTURES);
     engine.scenes().CreateScene("Test");
-    Application::screenWidth = 800;
-    Application::screenHeight = 600;
-  }
-  ~RenderTest() override {
-    Application::screenWidth = savedWidth;
-    Application::screenHeight = savedHeight;
+    engine.application().screenWidth = 800;
+    engine.application().screenHeight = 600;
   }
 
   template <class T>
@@ -28,7 +24,6 @@ class RenderTest : public testing::Test {
     return GameObject::Create(name)->AddComponent<T>();
   }
 
-  int savedWidth = Application::screenWidth, savedHeight = Application::screenHeight;
   Engine engine;
   Content& content = engine.Get<Content>();
 };

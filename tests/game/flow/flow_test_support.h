@@ -10,8 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include "apps/parkour/application_data.h"
-#include "apps/parkour/register_types.h"
 #include "engine/anim/animator.h"
 #include "engine/content/content.h"
 #include "engine/content/type_registry.h"
@@ -22,6 +20,7 @@
 #include "engine/render/render_settings.h"
 #include "engine/store/store.h"
 #include "game/flow/app_manager_z.h"
+#include "game/flow/application_data.h"
 #include "game/flow/check_point_manager_z.h"
 #include "game/flow/check_point_z.h"
 #include "game/flow/data/room_data_z.h"
@@ -29,9 +28,9 @@
 #include "game/flow/gameplay_manager_z.h"
 #include "game/flow/world_loader_z.h"
 #include "game/player/player_z.h"
+#include "game/register_types.h"
 #include "gui/base_popup_gui.h"
 #include "gui/gui_controller.h"
-#include "gui/screen_services.h"
 #include "kit/game_extensions.h"
 #include "services/analytics/analytics_service.h"
 #include "services/analytics/memory_analytics_service.h"
@@ -42,9 +41,6 @@ inline std::string RepoContent() {
   if (const char* env = std::getenv("PARKOUR_CONTENT"); env && *env) return env;
   return FLOW_CONTENT;
 }
-
-// The same registrations as the executable's.
-inline void RegisterAllTypes() { parkour::RegisterTypes(); }
 
 // The game's singletons and the loaded world's rooms, once booted.
 inline DataManagerZ& data() { return *DataManagerZ::Ins(); }
@@ -86,11 +82,6 @@ class ContentTest : public ::testing::Test {
     KeltoExtension::GUI::BasePopupGUI::OpeningCount = 0;
   }
   ~ContentTest() override {
-    using KeltoExtension::GUI::ScreenServices;
-    ScreenServices::maxTimeLoadAOAInStart = {};
-    ScreenServices::isAOAShowed = {};
-    ScreenServices::isRemoteFetched = {};
-    ScreenServices::showBanner = {};
     API::LogEvent::AnalyticsService::Uninstall();
     engine::Prefs::SetStore(nullptr);
   }
@@ -107,7 +98,7 @@ class FlowTest : public ContentTest {
 
   // Start as the executable does; true once the world and the start-up screen are done.
   bool Boot() {
-    const auto* app = content.Load<parkour::ApplicationData>("Datas/Application");
+    const auto* app = content.Load<ApplicationData>("Datas/Application");
     if (app->physics) engine.Get<engine::Physics>().Apply(*app->physics);
     engine.scenes().LoadScene(app->firstScene);
     KeltoExtension::GameExtensions::OnGameStart();

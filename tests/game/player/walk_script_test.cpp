@@ -14,7 +14,7 @@ class WalkScriptTest : public flow_test::FlowTest {};
 TEST_F(WalkScriptTest, WalksFromRoomOneToRoomTwo) {
   engine::InputScriptPlayer script(
       engine::LoadInputScript(flow_test::RepoContent() + "/InputScripts/walk_to_room2.txt"));
-  const auto* app = content.Load<parkour::ApplicationData>("Datas/Application");
+  const auto* app = content.Load<ApplicationData>("Datas/Application");
   if (app->physics) engine.Get<engine::Physics>().Apply(*app->physics);
   engine.scenes().LoadScene(app->firstScene);
   KeltoExtension::GameExtensions::OnGameStart();

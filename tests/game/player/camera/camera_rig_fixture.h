@@ -9,7 +9,6 @@
 #include <memory>
 #include <string>
 
-#include "apps/parkour/register_types.h"
 #include "engine/camera/camera_brain.h"
 #include "engine/camera/camera_collider.h"
 #include "engine/camera/camera_noise.h"
@@ -26,6 +25,7 @@
 #include "game/flow/stored_settings_keys_z.h"
 #include "game/player/camera/rotator_z.h"
 #include "game/player/camera/virtual_camera_controller_z.h"
+#include "game/register_types.h"
 #include "services/analytics/analytics_service.h"
 #include "services/analytics/memory_analytics_service.h"
 
@@ -45,7 +45,7 @@ class RigTest : public ::testing::Test {
     analytics = API::LogEvent::AnalyticsService::Install(
         std::make_unique<API::LogEvent::MemoryAnalyticsService>());
     engine.Get<engine::SceneRenderSettings>();
-    parkour::RegisterTypes();
+    RegisterAllTypes();
     engine.Get<engine::Content>().SetRoot(RepoContent());
     engine::Log::Get().Clear();
     configs.TPSConfigs.CameraDistance = 5;

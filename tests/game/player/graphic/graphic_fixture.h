@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "apps/parkour/register_types.h"
 #include "engine/content/content.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "game/register_types.h"
 
 namespace graphic_test {
 
@@ -17,7 +17,7 @@ class GraphicTest : public ::testing::Test {
   static constexpr float kFrame = 1.0f / 60;
 
   GraphicTest() {
-    parkour::RegisterTypes();
+    RegisterAllTypes();
     const char* env = std::getenv("PARKOUR_CONTENT");
     content.SetRoot(env && *env ? env : GRAPHIC_CONTENT);
     engine::Log::Get().Clear();

@@ -178,7 +178,7 @@ TEST_F(JoystickTest, HidingTheZoneReleasesTheStick) {
   zoneRect->gameObject().SetActive(false);
   EXPECT_EQ(stick->input(), Vector2(0, 0));
   EXPECT_EQ(stick->pointerId(), Joystick::kNoPointer);
-  engine::Application::focusChanged.Invoke(false);  // also safe with nothing held
+  engine::Application::Current().focusChanged.Invoke(false);  // also safe with nothing held
 }
 
 }  // namespace

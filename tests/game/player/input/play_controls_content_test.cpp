@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "apps/parkour/register_types.h"
 #include "engine/content/content.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -19,6 +18,7 @@
 #include "game/player/input/joystick.h"
 #include "game/player/input/jump_ui_z.h"
 #include "game/player/input/ui_touch_panel_z.h"
+#include "game/register_types.h"
 
 namespace input_test {
 namespace {
@@ -31,7 +31,7 @@ class PlayControlsContentTest : public ::testing::Test {
   PlayControlsContentTest() {
     engine::Prefs::SetStore(store.get());
     UITouchPanelZ::isTouched = false;
-    parkour::RegisterTypes();
+    RegisterAllTypes();
     const char* root = std::getenv("PARKOUR_CONTENT");
     engine.Get<engine::Content>().SetRoot(root && *root ? root : INPUT_CONTENT);
     engine.Get<engine::ui::UiSystem>().SetScreenSize({1280, 720});

@@ -75,7 +75,7 @@ TEST_F(TouchPanelTest, FocusLossEndsTheDragAndHidingEndsItAfterATenthOfASecond) 
   UITouchPanelZ* panel = MakePanel();
   input().TouchDown(0, kPanelCentre);
   Frame();
-  engine::Application::focusChanged.Invoke(false);
+  engine::Application::Current().focusChanged.Invoke(false);
   EXPECT_FALSE(UITouchPanelZ::isTouched);
   input().TouchUp(0, kPanelCentre);
   Frame();

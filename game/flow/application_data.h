@@ -7,8 +7,6 @@
 #include "engine/content/reflector.h"
 #include "engine/physics/physics_settings.h"
 
-namespace parkour {
-
 struct ApplicationSetting {
   std::string key;
   std::string value;
@@ -36,5 +34,3 @@ class ApplicationData : public engine::DataAsset {
         .Field("physics", &ApplicationData::physics);
   }
 };
-
-}  // namespace parkour

@@ -1,10 +1,8 @@
-#include "apps/parkour/register_types.h"
+#include "game/register_types.h"
 
-#include "apps/parkour/application_data.h"
 #include "audio/audio_manager_types.h"
 #include "engine/anim/anim_types.h"
 #include "engine/audio/audio_types.h"
-#include "engine/content/type_registry.h"
 #include "engine/physics/physics_types.h"
 #include "engine/render/render_types.h"
 #include "engine/ui/ui_types.h"
@@ -13,9 +11,7 @@
 #include "kit/kit_types.h"
 #include "services/service_types.h"
 
-namespace parkour {
-
-void RegisterTypes() {
+void RegisterAllTypes() {
   engine::RegisterPhysicsTypes();
   engine::RegisterRenderTypes();
   engine::ui::RegisterUiTypes();
@@ -26,8 +22,4 @@ void RegisterTypes() {
   KeltoExtension::RegisterAudioManagerTypes();
   API::RegisterServiceTypes();
   RegisterGameTypes();
-  engine::TypeRegistry::RegisterStruct<ApplicationSetting>("ApplicationSetting");
-  engine::TypeRegistry::RegisterData<ApplicationData>("ApplicationData");
 }
-
-}  // namespace parkour

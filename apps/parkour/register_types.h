@@ -1,8 +1,0 @@
-#pragma once
-
-namespace parkour {
-
-// Registers every component and data type the content may name.
-void RegisterTypes();
-
-}  // namespace parkour
