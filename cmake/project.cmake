@@ -9,8 +9,8 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
        -Wno-error=array-bounds)
 endif()
 
-# parkour_library(NAME SOURCES a.cpp ... DEPS target ...)
-function(parkour_library name)
+# project_library(NAME SOURCES a.cpp ... DEPS target ...)
+function(project_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
@@ -18,9 +18,9 @@ function(parkour_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# parkour_test(NAME SOURCES a_test.cpp ... DEPS target ...): one GoogleTest binary, its cases
+# project_test(NAME SOURCES a_test.cpp ... DEPS target ...): one GoogleTest binary, its cases
 # registered with CTest one by one.
-function(parkour_test name)
+function(project_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE ${PARKOUR_WARNINGS})

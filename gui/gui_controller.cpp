@@ -47,6 +47,24 @@ void GUIController::Adopt(engine::GameObject* created, BaseGUI* gui, const std::
   instantiatedGUIs.insert_or_assign(guiName, engine::Ref<BaseGUI>(gui));
 }
 
+BaseGUI* GUIController::GetGUI(std::string_view guiName) {
+  if (auto it = instantiatedGUIs.find(guiName); it != instantiatedGUIs.end() && it->second)
+    return it->second.Get();
+  const std::string name(guiName);
+  engine::GameObject* created = Create({}, name);
+  if (!created) return nullptr;
+  BaseGUI* gui = created->GetComponent<BaseGUI>();
+  if (gui && gui->GuiName() != name) gui = nullptr;  // another screen's class on the root
+  Adopt(created, gui, name);
+  return gui;
+}
+
+BaseGUI* GUIController::Close(std::string_view guiName) {
+  BaseGUI* gui = GetGUI(guiName);
+  if (gui) gui->Close();
+  return gui;
+}
+
 void GUIController::HideAllGUI() {
   // Copied: a close callback may open a screen that was not created yet.
   std::vector<engine::Ref<BaseGUI>> screens;

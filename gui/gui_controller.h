@@ -1,9 +1,11 @@
 #pragma once
 // Creates each screen from its template ("GUI/" + sub path + class name) the first time it is
-// asked for, keeps that one instance for the whole run, and opens and closes screens by class.
+// asked for, keeps that one instance for the whole run, and opens and closes screens by class,
+// or by class name for code that must not know the class.
 //
 //   GUIController::Ins()->Open<PlayGUIZ>();
 //   GUIController::Ins()->Open<LoadingGUI>()->SetWait(...)->OnClose(...);
+//   GUIController::Ins()->Open<CoverScreenZ>("FlashGUIZ")->Fade(...);
 #include <map>
 #include <string>
 #include <string_view>
@@ -69,6 +71,19 @@ class GUIController : public AutoInstantiateSingletonKelto<GUIController> {
 
   // Installs the rating screen into the engine's ScreenHooks.
   void Awake() override;
+
+  // By class name: T is what the caller needs of the screen, a base or an interface the screen
+  // implements. nullptr (and nothing opens) when the template is missing or its screen is not
+  // a T. The name is the class's, so both ways reach the same instance.
+  template <class T = BaseGUI>
+  T* Open(std::string_view guiName) {
+    BaseGUI* gui = GetGUI(guiName);
+    T* t = dynamic_cast<T*>(gui);
+    if (t) gui->Open();
+    return t;
+  }
+  BaseGUI* Close(std::string_view guiName);
+  BaseGUI* GetGUI(std::string_view guiName);
 
   // Closes every created screen, open or not.
   void HideAllGUI();

@@ -21,7 +21,7 @@ struct WindowOptions {
   int width = 1280;
   int height = 720;
   bool vsync = true;
-  std::string title;
+  std::string title{};  // the app names its window
   std::string screenshot;  // a PNG of the last frame is written here when set
 };
 

@@ -4,13 +4,11 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/content/reflector.h"
 #include "game/flow/data_manager_z.h"
+#include "game/flow/flow_screens.h"
 #include "game/flow/gameplay_manager_z.h"
 #include "game/flow/world_loader_z.h"
 #include "game/player/camera/virtual_camera_controller_z.h"
 #include "game/player/player_z.h"
-#include "game/screens/currency_gui_z.h"
-#include "game/screens/play_gui_z.h"
-#include "game/screens/start_gui_z.h"
 #include "gui/gui_controller.h"
 #include "gui/loading_gui.h"
 #include "gui/rate_gui.h"
@@ -61,8 +59,8 @@ engine::Task AppManagerZ::LoadFirstWorld() {
 }
 
 void AppManagerZ::StartPlay() {
-  playGUI = GUIController::Ins()->Open<PlayGUIZ>();
-  GUIController::Ins()->Open<CurrencyGUIZ>();
+  playGUI = GUIController::Ins()->Open(FlowScreens::kPlay);
+  GUIController::Ins()->Open(FlowScreens::kCurrency);
   if (PlayerZ* p = Player()) p->IsActivated = true;
 }
 
@@ -83,7 +81,7 @@ void AppManagerZ::FirstInit(bool isFirst) {
   if (!loader) return;
   loader->LoadHomeScene([isFirst] {
     if (isFirst) return;
-    GUIController::Ins()->Open<StartGUIZ>();
+    GUIController::Ins()->Open(FlowScreens::kStart);
     if (auto* ads = API::Ads::AdManager::Ins()) ads->HideBanner();
   });
 }

@@ -8,12 +8,14 @@
 namespace engine {
 class AudioClip;
 }
-class PlayGUIZ;
+namespace KeltoExtension::GUI {
+class BaseGUI;
+}
 
 class AppManagerZ : public KeltoExtension::Singleton<AppManagerZ> {
  public:
   engine::AudioClip* bgSound = nullptr;
-  engine::Ref<PlayGUIZ> playGUI;
+  engine::Ref<KeltoExtension::GUI::BaseGUI> playGUI;
   bool IsInitialized = false;
 
   static void Reflect(engine::Reflector<AppManagerZ>& r);

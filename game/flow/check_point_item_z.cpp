@@ -4,8 +4,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/flow/data/room_data_z.h"
+#include "game/flow/flow_screens.h"
 #include "game/flow/gameplay_manager_z.h"
-#include "game/screens/map_gui_z.h"
 #include "gui/gui_controller.h"
 
 void CheckPointItemZ::Reflect(engine::Reflector<CheckPointItemZ>& r) {
@@ -24,6 +24,6 @@ void CheckPointItemZ::SetData(RoomDataZ* room, int itemIndex) {
 }
 
 void CheckPointItemZ::Teleport() {
-  KeltoExtension::GUI::GUIController::Ins()->Close<MapGUIZ>();
+  KeltoExtension::GUI::GUIController::Ins()->Close(FlowScreens::kMap);
   if (GameplayManagerZ* gm = GameplayManagerZ::Ins()) gm->Go(data);
 }

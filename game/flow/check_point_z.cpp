@@ -10,7 +10,7 @@
 #include "engine/render/particle_system.h"
 #include "game/flow/data/room_data_z.h"
 #include "game/flow/data_manager_z.h"
-#include "game/screens/check_point_cgui_z.h"
+#include "game/flow/flow_screens.h"
 #include "gui/gui_controller.h"
 #include "kit/kelto_e_manager.h"
 
@@ -20,7 +20,8 @@ const int kUnlockedId = engine::Animator::StringToHash("Unlocked");
 // The popup opens on real time, paused or not, even if this checkpoint's scene is gone.
 engine::Task OpenRewardLater() {
   co_await engine::WaitRealtime(CheckPointZ::kRewardDelay);
-  if (auto* popup = KeltoExtension::GUI::GUIController::Ins()->Open<CheckPointCGUIZ>())
+  using KeltoExtension::GUI::GUIController;
+  if (auto* popup = GUIController::Ins()->Open<RewardPopupZ>(FlowScreens::kCheckPointReward))
     popup->SetUp(CheckPointZ::kCoinReward);
 }
 }  // namespace

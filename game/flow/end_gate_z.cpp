@@ -1,9 +1,9 @@
 #include "game/flow/end_gate_z.h"
 
 #include "engine/content/reflector.h"
-#include "game/screens/restart_game_gui_z.h"
+#include "game/flow/flow_screens.h"
 #include "gui/gui_controller.h"
 
 void EndGateZ::OnPlayerEnter(PlayerZ&) {
-  KeltoExtension::GUI::GUIController::Ins()->Open<RestartGameGUIZ>();
+  KeltoExtension::GUI::GUIController::Ins()->Open(FlowScreens::kRestartGame);
 }

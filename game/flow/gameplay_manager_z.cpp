@@ -20,12 +20,11 @@
 #include "game/flow/data/theme_config_z.h"
 #include "game/flow/data/vehicle_data_z.h"
 #include "game/flow/data_manager_z.h"
+#include "game/flow/flow_screens.h"
 #include "game/flow/stored_settings_keys_z.h"
 #include "game/flow/world_loader_z.h"
 #include "game/player/graphic/character_graphic_z.h"
 #include "game/player/player_z.h"
-#include "game/screens/map_gui_z.h"
-#include "game/screens/play_gui_z.h"
 #include "gui/gui_controller.h"
 #include "services/ads/ad_manager.h"
 #include "services/analytics/analytics_logger.h"
@@ -84,7 +83,7 @@ void GameplayManagerZ::Update() {
   // Desktop test shortcuts; a phone has no keyboard.
   const engine::Input& in = engine::Engine::Current().input();
   DataManagerZ* data = DataManagerZ::Ins();
-  if (in.GetKeyDown(Key::M)) GUIController::Ins()->Open<MapGUIZ>();
+  if (in.GetKeyDown(Key::M)) GUIController::Ins()->Open(FlowScreens::kMap);
   if (data && in.GetKeyDown(Key::G)) data->GetCoin(10, 1);
   if (data && in.GetKeyDown(Key::R)) data->SetCoin(0);
   if (data && in.GetKeyDown(Key::C)) data->ToggleView();
@@ -176,7 +175,7 @@ void GameplayManagerZ::RestartGame() {
   }
   OnRestart();
   if (AppManagerZ* app = AppManagerZ::Ins()) app->FirstPlay();
-  GUIController::Ins()->Close<PlayGUIZ>();
+  GUIController::Ins()->Close(FlowScreens::kPlay);
   if (PlayerZ* p = player.Get()) p->UpdateData();
 }
 

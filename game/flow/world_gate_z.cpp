@@ -2,8 +2,8 @@
 
 #include "engine/content/reflector.h"
 #include "game/flow/data/world_data_z.h"
+#include "game/flow/flow_screens.h"
 #include "game/flow/world_loader_z.h"
-#include "game/screens/flash_gui_z.h"
 #include "gui/gui_controller.h"
 
 void WorldGateZ::Reflect(engine::Reflector<WorldGateZ>& r) {
@@ -14,7 +14,8 @@ void WorldGateZ::OnPlayerEnter(PlayerZ&) {
   if (!worldData) return;
   worldData->SetIsUnlocked(true);
   WorldDataZ* world = worldData;
-  FlashGUIZ* flash = KeltoExtension::GUI::GUIController::Ins()->Open<FlashGUIZ>();
+  CoverScreenZ* flash =
+      KeltoExtension::GUI::GUIController::Ins()->Open<CoverScreenZ>(FlowScreens::kFlash);
   // The gate's scene is replaced by the load: nothing here may be touched afterwards.
   auto load = [world] {
     if (WorldLoaderZ* loader = WorldLoaderZ::Ins()) loader->LoadWorld(world);

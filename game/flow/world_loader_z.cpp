@@ -6,9 +6,9 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "game/flow/data/world_data_z.h"
+#include "game/flow/flow_screens.h"
 #include "game/flow/gameplay_manager_z.h"
 #include "game/player/player_z.h"
-#include "game/screens/load_world_gui_z.h"
 #include "gui/gui_controller.h"
 
 using KeltoExtension::GUI::GUIController;
@@ -32,7 +32,7 @@ engine::Task WorldLoaderZ::LoadWorldTask(WorldDataZ* world, std::function<void()
   PlayerZ* player = gameplay ? gameplay->player.Get() : nullptr;
   if (player) player->IsActivated = false;
   if (gameplay) gameplay->ResetPlayerParent();
-  if (IsInitialized) GUIController::Ins()->Open<LoadWorldGUIZ>();
+  if (IsInitialized) GUIController::Ins()->Open(FlowScreens::kLoadWorld);
   co_await engine::WaitRealtime(1);
 
   // The world's checkpoint manager places the player while the scene starts.
@@ -52,7 +52,7 @@ engine::Task WorldLoaderZ::LoadWorldTask(WorldDataZ* world, std::function<void()
   co_await engine::WaitUntil([loading] { return loading->isDone; });
   co_await engine::WaitRealtime(1);
 
-  if (IsInitialized) GUIController::Ins()->Close<LoadWorldGUIZ>();
+  if (IsInitialized) GUIController::Ins()->Close(FlowScreens::kLoadWorld);
   gameplay = GameplayManagerZ::Ins();
   player = gameplay ? gameplay->player.Get() : nullptr;
   if (player) player->IsActivated = true;
@@ -68,10 +68,10 @@ engine::Task WorldLoaderZ::LoadHomeTask(std::function<void()> finish) {
   OnLoadWorldStart();
   auto op = engine::Engine::Current().scenes().LoadSceneAsync(kHomeScene);
   const engine::SceneLoadOperation* loading = op.get();
-  if (IsInitialized) GUIController::Ins()->Open<LoadWorldGUIZ>();
+  if (IsInitialized) GUIController::Ins()->Open(FlowScreens::kLoadWorld);
   co_await engine::WaitUntil([loading] { return loading->isDone; });
   co_await engine::WaitRealtime(1);
-  if (IsInitialized) GUIController::Ins()->Close<LoadWorldGUIZ>();
+  if (IsInitialized) GUIController::Ins()->Close(FlowScreens::kLoadWorld);
   if (finish) finish();
   OnLoadedNewWorld();
   IsInitialized = true;

@@ -21,6 +21,7 @@
 #include "game/flow/data/skin_data_z.h"
 #include "game/flow/data/vehicle_data_z.h"
 #include "game/flow/data_manager_z.h"
+#include "game/flow/flow_screens.h"
 #include "game/flow/gameplay_manager_z.h"
 #include "game/items/interactable_object_z.h"
 #include "game/items/interactable_trigger_z.h"
@@ -38,9 +39,6 @@
 #include "game/player/input/ui_touch_panel_z.h"
 #include "game/player/player_move_configs_z.h"
 #include "game/player/player_trigger_manager_z.h"
-#include "game/screens/play_gui_z.h"
-#include "game/screens/rip_gui_z.h"
-#include "game/screens/save_game_gui_z.h"
 #include "gui/gui_controller.h"
 #include "services/analytics/analytics_logger.h"
 
@@ -338,7 +336,7 @@ void PlayerZ::Die(bool canRevive, bool mustDie) {
   envForce = engine::Vector3(0);
   if (CharacterAnimatorZ* anim = Animator()) anim->SwitchState(AnimationState::Dead);
   IsAlive = false;
-  GUIController::Ins()->Close<PlayGUIZ>();
+  GUIController::Ins()->Close(FlowScreens::kPlay);
   deathTask_ = StartTask(OpenAfterDeath(canRevive));
   OnDead();
 }
@@ -346,13 +344,13 @@ void PlayerZ::Die(bool canRevive, bool mustDie) {
 engine::Task PlayerZ::OpenAfterDeath(bool canRevive) {
   co_await engine::WaitRealtime(2);
   if (canRevive)
-    GUIController::Ins()->Open<ReviveGUIZ>();
+    GUIController::Ins()->Open(FlowScreens::kRevive);
   else
-    GUIController::Ins()->Open<RipGUIZ>();
+    GUIController::Ins()->Open(FlowScreens::kRip);
 }
 
 void PlayerZ::Revive() {
-  GUIController::Ins()->Open<PlayGUIZ>();
+  GUIController::Ins()->Open(FlowScreens::kPlay);
   IsAlive = true;
   if (GameplayManagerZ* gm = GameplayManagerZ::Ins()) transform().SetParent(&gm->transform(), true);
   charVelocity.y = 0;
@@ -388,12 +386,12 @@ void PlayerZ::ActiveIfAlive() {
   IsActivated = true;
   if (!IsAlive) return;
   if (RotatorZ* r = rotator.Get()) r->Refocus(true);
-  GUIController::Ins()->Open<PlayGUIZ>();
+  GUIController::Ins()->Open(FlowScreens::kPlay);
 }
 
 void PlayerZ::Deactive() {
   IsActivated = false;
-  GUIController::Ins()->Close<PlayGUIZ>();
+  GUIController::Ins()->Close(FlowScreens::kPlay);
 }
 
 void PlayerZ::SmoothRefocus() {

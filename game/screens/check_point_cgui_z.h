@@ -5,10 +5,11 @@
 #include "engine/core/handle.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/flow/flow_screens.h"
 #include "game/screens/bonus_pointer_z.h"
 #include "gui/base_pause_gui.h"
 
-class CheckPointCGUIZ : public KeltoExtension::GUI::BasePauseGUI {
+class CheckPointCGUIZ : public KeltoExtension::GUI::BasePauseGUI, public RewardPopupZ {
  public:
   engine::Ref<engine::ui::Button> closeBtn, moreCoinButton;
   engine::Ref<BonusPointerZ> pointer;
@@ -19,7 +20,7 @@ class CheckPointCGUIZ : public KeltoExtension::GUI::BasePauseGUI {
   void SetUp() override;
   void Open() override;
   // Called right after Open.
-  void SetUp(int reward);
+  void SetUp(int reward) override;
   void Update() override;
   void OnOpened() override;
   void Next();

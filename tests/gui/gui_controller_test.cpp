@@ -71,6 +71,42 @@ TEST_F(ControllerTest, SubPathIsPlainlyConcatenated) {
   EXPECT_EQ(gui->gameObject().name(), "SubPathGUI");
 }
 
+TEST_F(ControllerTest, ByNameReachesTheSameScreenAsByClass) {
+  BaseGUI* byName = controller().Open("AnimatedScreenGUI");
+  ASSERT_NE(byName, nullptr);
+  EXPECT_TRUE(byName->gameObject().activeSelf());
+  EXPECT_EQ(controller().GetGUI<AnimatedScreenGUI>(), byName);
+  PauseAGUI* byClass = controller().GetGUI<PauseAGUI>();
+  EXPECT_EQ(controller().Open<BasePauseGUI>("PauseAGUI"), byClass) << "as a base it is";
+  EXPECT_EQ(controller().transform().childCount(), 2u);
+  Run(1.5);
+  EXPECT_EQ(controller().Close("AnimatedScreenGUI"), byName);
+  Run(1.5);
+  EXPECT_FALSE(byName->gameObject().activeSelf());
+}
+
+TEST_F(ControllerTest, ByNameGivesNothingItCannotVouchFor) {
+  const struct {
+    const char* name;
+    const char* why;
+  } cases[] = {
+      {"MapGUIZ", "Cant find MapGUIZ"},
+      {"WrongRootGUI", "The template of WrongRootGUI has no WrongRootGUI on its root"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(controller().Open(c.name), nullptr);
+    EXPECT_TRUE(engine::Log::Get().Contains(c.why));
+  }
+  // A screen that is not what the caller needs stays shut.
+  EXPECT_EQ(controller().Open<BasePauseGUI>("AnimatedScreenGUI"), nullptr);
+  AnimatedScreenGUI* gui = controller().GetGUI<AnimatedScreenGUI>();
+  ASSERT_NE(gui, nullptr);
+  EXPECT_FALSE(gui->gameObject().activeSelf());
+  Frame();
+  EXPECT_EQ(controller().transform().childCount(), 1u) << "the stray copy is destroyed";
+}
+
 TEST_F(ControllerTest, DestroyedScreenIsCreatedAgain) {
   PauseAGUI* gui = controller().GetGUI<PauseAGUI>();
   engine::GameObject::Destroy(&gui->gameObject());

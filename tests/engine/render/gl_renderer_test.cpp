@@ -318,8 +318,8 @@ TEST_F(GlRendererTest, AlphaTestedMaterialsDropFragmentsBelowTheirCutoff) {
 }
 
 TEST_F(GlRendererTest, OpenAndClosedMeshesCastShadowsWhicheverWayTheyFace) {
-  engine.application().screenWidth = kW;
-  engine.application().screenHeight = kH;
+  engine->application().screenWidth = kW;
+  engine->application().screenHeight = kH;
   GameObject* camObject = GameObject::Create("Main Camera");
   camObject->SetTag("MainCamera");
   camObject->transform().SetPosition({0, 2, -4});

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "game/flow/app_remote_datas_z.h"
+#include "game/flow/flow_screens.h"
 #include "game/player/player_z.h"
 #include "game/screens/map_gui_z.h"
 #include "game/screens/rip_gui_z.h"
@@ -80,6 +81,24 @@ TEST_F(SessionFlowTest, ScreensAreCreatedOncePerClass) {
   std::vector<MapGUIZ*> all;
   engine.world().FindObjectsOfType(all, true);
   EXPECT_EQ(all.size(), 1u);
+}
+
+// The flow opens its screens by name: each name must be its screen's class on the shipped
+// content, and the screens the flow hands work to must take it.
+TEST_F(SessionFlowTest, EveryScreenTheFlowNamesIsThatClass) {
+  ASSERT_TRUE(Boot());
+  GUIController& screens = *GUIController::Ins();
+  for (std::string_view name :
+       {FlowScreens::kPlay, FlowScreens::kCurrency, FlowScreens::kStart, FlowScreens::kMap,
+        FlowScreens::kLoadWorld, FlowScreens::kCheckPointReward, FlowScreens::kFlash,
+        FlowScreens::kRestartGame, FlowScreens::kRevive, FlowScreens::kRip}) {
+    SCOPED_TRACE(name);
+    KeltoExtension::GUI::BaseGUI* gui = screens.GetGUI(name);
+    ASSERT_NE(gui, nullptr);
+    EXPECT_EQ(gui->GuiName(), name);
+  }
+  EXPECT_NE(dynamic_cast<RewardPopupZ*>(screens.GetGUI(FlowScreens::kCheckPointReward)), nullptr);
+  EXPECT_NE(dynamic_cast<CoverScreenZ*>(screens.GetGUI(FlowScreens::kFlash)), nullptr);
 }
 
 TEST_F(SessionFlowTest, MissingScreenTemplateIsLoggedAndAnsweredWithNothing) {
