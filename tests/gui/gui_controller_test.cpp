@@ -98,12 +98,11 @@ TEST_F(ControllerTest, ByNameGivesNothingItCannotVouchFor) {
     EXPECT_EQ(controller().Open(c.name), nullptr);
     EXPECT_TRUE(engine::Log::Get().Contains(c.why));
   }
-  // A screen that is not what the caller needs stays shut.
+  // A screen that is not what the caller needs is created but never opened.
   EXPECT_EQ(controller().Open<BasePauseGUI>("AnimatedScreenGUI"), nullptr);
-  AnimatedScreenGUI* gui = controller().GetGUI<AnimatedScreenGUI>();
-  ASSERT_NE(gui, nullptr);
-  EXPECT_FALSE(gui->gameObject().activeSelf());
-  Frame();
+  EXPECT_NE(controller().GetGUI<AnimatedScreenGUI>(), nullptr);
+  Run(1.5);
+  EXPECT_TRUE(events.empty());
   EXPECT_EQ(controller().transform().childCount(), 1u) << "the stray copy is destroyed";
 }
 
