@@ -70,12 +70,10 @@ std::string ToText(const DefaultValue& value) {
 }
 
 std::unique_ptr<RemoteConfigService> RemoteConfigService::MakeDefault() {
-  std::string file = "content/Datas/RemoteConfig.json";
-  if (engine::Engine::HasCurrent()) {
-    file = engine::Content::Get().FilePath("Datas/RemoteConfig");
-  } else if (const char* root = std::getenv("PARKOUR_CONTENT")) {
-    file = std::string(root) + "/Datas/RemoteConfig.json";
-  }
+  // Without an engine there is no content root but the default one.
+  const std::string file = engine::Engine::HasCurrent()
+                               ? engine::Content::Get().FilePath("Datas/RemoteConfig")
+                               : std::string("content/Datas/RemoteConfig.json");
   return std::make_unique<LocalRemoteConfigService>(file);
 }
 
