@@ -7,7 +7,8 @@
 // and release fed in the same frame is a tap. Fingers dispatch independently of each other.
 //
 // Layout is on demand: before dispatch, before drawing, and when a raycast follows changes
-// made by event handlers. The screen is the engine's Application::screenWidth x screenHeight unless set.
+// made by event handlers. The screen is the engine's Application::screenWidth x screenHeight
+// unless set.
 #include <cstdint>
 #include <vector>
 

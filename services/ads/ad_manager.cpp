@@ -110,7 +110,8 @@ void AdManager::SetUp() {
   };
 
   Listen(RemoteConfig::RemoteConfigManager::OnFetchComplete, [this] { OnRemoteConfigComplete(); });
-  Listen(engine::Application::Current().focusChanged, [this](bool focus) { OnApplicationFocus(focus); });
+  Listen(engine::Application::Current().focusChanged,
+         [this](bool focus) { OnApplicationFocus(focus); });
   LoadStoredSettings();
   InitAds();
   StartTask(WaitAOA());
