@@ -19,15 +19,22 @@ function(project_library name)
 endfunction()
 
 # project_test(NAME SOURCES a_test.cpp ... DEPS target ...): one GoogleTest binary, its cases
-# registered with CTest one by one.
+# registered with CTest one by one, and once more the whole binary as one process in a shuffled
+# order, so that state one case leaves behind fails another. The shuffle's seed changes from run
+# to run; the log prints it ("seed of N"): replay with --gtest_shuffle --gtest_random_seed=N.
 function(project_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE ${PARKOUR_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  set(environment "PARKOUR_CONTENT=${PROJECT_SOURCE_DIR}/content")
   gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-                       PROPERTIES ENVIRONMENT "PARKOUR_CONTENT=${PROJECT_SOURCE_DIR}/content"
+                       PROPERTIES ENVIRONMENT "${environment}"
                        DISCOVERY_TIMEOUT 60)
+  add_test(NAME ${name}.whole_shuffled COMMAND ${name} --gtest_shuffle
+           WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+  set_tests_properties(${name}.whole_shuffled PROPERTIES ENVIRONMENT "${environment}"
+                       TIMEOUT 600)
 endfunction()
 
 # Adds every direct subfolder that has a CMakeLists.txt, so each subsystem owns its own file.

@@ -1,10 +1,16 @@
 #pragma once
-// The installed provider of one outside service. Until one is installed, the service's own
-// local provider (`S::MakeDefault()`) is made on first use.
+// The installed provider of one outside service, kept by the current engine. Until one is
+// installed, the service's own local provider (`S::MakeDefault()`) is made on first use.
 //
 //   class AnalyticsService : public API::ServiceProvider<AnalyticsService> { ... };
 //   auto* memory = AnalyticsService::Install(std::make_unique<MemoryAnalyticsService>());
+//
+// Per engine, because a provider holds times on its engine's clock and answers owed to that
+// engine's objects: none of it may reach another engine.
 #include <memory>
+
+#include "engine/core/engine.h"
+#include "engine/core/system.h"
 
 namespace API {
 
@@ -27,10 +33,10 @@ class ServiceProvider {
   }
 
  private:
-  static std::unique_ptr<S>& Slot() {
-    static std::unique_ptr<S> provider;
-    return provider;
-  }
+  struct Holder : engine::System {
+    std::unique_ptr<S> provider;
+  };
+  static std::unique_ptr<S>& Slot() { return engine::Engine::Current().Get<Holder>().provider; }
 };
 
 }  // namespace API

@@ -121,6 +121,10 @@ int Run(const Options& o, const char* argv0) {
     Log::Warning("--screenshot needs a window: no screenshot written");
 
   Engine engine(EngineConfig{.seed = o.seed});
+  // Providers belong to the engine they serve.
+  if (!o.analyticsOut.empty())
+    API::LogEvent::AnalyticsService::Install(
+        std::make_unique<API::LogEvent::FileAnalyticsService>(o.analyticsOut));
   Content& content = SetUpContent(engine, o, argv0);
 
   const auto* app = content.Load<ApplicationData>("Datas/Application");
@@ -162,7 +166,6 @@ int Run(const Options& o, const char* argv0) {
   if (code == 0 && (!Log::Get().fileError().empty() || (analyticsFile && analyticsFile->failed())))
     code = 1;
   Prefs::SetStore(nullptr);
-  API::LogEvent::AnalyticsService::Uninstall();
   return code;
 }
 
