@@ -2,6 +2,7 @@
 // water, ice and wind.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "course_fixture.h"
 #include "engine/anim/animator.h"
@@ -106,6 +107,7 @@ struct DropCase {
   const char* name;
   float height;
   Landed expected;
+  bool blocked = false;  // inside a popup-blocking area
 };
 
 class LandingTest : public CourseTest, public ::testing::WithParamInterface<DropCase> {};
@@ -113,10 +115,14 @@ class LandingTest : public CourseTest, public ::testing::WithParamInterface<Drop
 // The landing type is read where the animation gets it; the dust shows normal and hard ones.
 TEST_P(LandingTest, FallHeightDecidesTheLanding) {
   Place("Flat Start");
+  if (GetParam().blocked) BoosterManagerZ::Ins()->BlockCount = 1;
   Counter deaths;
   Count(PlayerZ::OnDead, deaths);
   Hang(GetParam().height);
-  Frames(2);
+  // Beyond the ground probe's reach it must have been in the air.
+  if (GetParam().height > 1) {
+    ASSERT_TRUE(RunUntil([&] { return !p().isGrounded; }, 0.5)) << "never left the ground";
+  }
   ASSERT_TRUE(RunUntil([&] { return p().isGrounded || !p().IsAlive; }, 5));
   Frames(1);
   engine::ParticleSystem* dust = p().landParticle.Get();
@@ -150,15 +156,49 @@ INSTANTIATE_TEST_SUITE_P(Heights, LandingTest,
                                            DropCase{"tower", 8, Landed::Hard},
                                            DropCase{"ten_metres", 10, Landed::Hard},
                                            DropCase{"twelve_metres", 12, Landed::Dead},
-                                           DropCase{"cliff", 20, Landed::Dead}),
+                                           DropCase{"cliff", 20, Landed::Dead},
+                                           DropCase{"blocked_cliff", 20, Landed::Hard, true}),
                          [](const auto& param) { return std::string(param.param.name); });
 
-TEST_F(LocomotionTest, ABlockedFatalFallIsSurvived) {
+// Ground found less than 0.3 below a character that did not jump is pressed to -1 before the
+// landing is judged, so however fast it came it survives.
+TEST_F(LocomotionTest, AFatalSpeedFoundJustAboveTheGroundIsSurvived) {
   Place("Flat Start");
-  BoosterManagerZ::Ins()->BlockCount = 1;
-  Hang(20);
-  ASSERT_TRUE(RunUntil([&] { return p().isGrounded; }, 5));
+  Counter deaths;
+  Count(PlayerZ::OnDead, deaths);
+  p().isGrounded = false;
+  p().IsJumping = false;
+  p().charVelocity.y = configs().DieByFall * 2;
+  Frames(3);
+  EXPECT_TRUE(p().isGrounded);
   EXPECT_TRUE(p().IsAlive);
+  EXPECT_EQ(deaths.count, 0);
+}
+
+// The count is announced on every ground check, also when it did not change: the jump button
+// redraws from it.
+TEST_F(LocomotionTest, StandingAnnouncesTheJumpCountEveryFrame) {
+  Place("Flat Start");
+  ASSERT_EQ(p().JumpCount(), 0);
+  std::vector<int> announced;
+  engine::Subscription sub =
+      PlayerZ::OnUpdateJumpCount.Subscribe([&](int n) { announced.push_back(n); });
+  Frames(5);
+  EXPECT_GE(announced.size(), 5u);
+  EXPECT_TRUE(std::ranges::all_of(announced, [](int n) { return n == 0; }));
+}
+
+// A character whose centre stands past the edge that holds it slides off, away from the edge.
+TEST_F(LocomotionTest, StandingPastAnEdgeSlidesOffIt) {
+  Place("Flat Start");
+  // The edge platform's top is at y 4 and its +x side at x 31.5; the centre 0.35 past it.
+  p().SetPosition(engine::Vector3(31.85f, 4.02f - p().FeetOffset().y, 10),
+                  engine::Quaternion(1, 0, 0, 0));
+  Frames(2);
+  ASSERT_TRUE(p().isGrounded) << "held by the edge";
+  EXPECT_TRUE(RunUntil([&] { return p().envForce.x > 0.05f; }, 0.5)) << "pushed outwards";
+  EXPECT_TRUE(RunUntil([&] { return feet().y < 3; }, 2)) << "slid off";
+  EXPECT_GT(feet().x, 31.5f);
 }
 
 TEST_F(LocomotionTest, WalksUpStepsAndSlopes) {
