@@ -9,6 +9,7 @@
 #include "engine/render/particle_system.h"
 #include "game/flow/booster_manager_z.h"
 #include "game/player/graphic/character_animator_z.h"
+#include "game/player/graphic/character_graphic_z.h"
 
 namespace player_test {
 namespace {
@@ -297,6 +298,35 @@ TEST_F(LocomotionTest, SwimsUpAndPopsOutOfTheWater) {
       3);
   EXPECT_GT(top, 3 + 5) << "far higher than a normal jump out of 3 m of water";
 }
+
+struct SwimCase {
+  const char* name;
+  bool up;
+  float facingY;  // of the body's target forward
+};
+
+class SwimPoseTest : public CourseTest, public ::testing::WithParamInterface<SwimCase> {};
+
+// Swimming up or down without the stick turns the body to face where it goes.
+TEST_P(SwimPoseTest, TheBodyFacesTheWayItSwims) {
+  Place("Water Start");
+  Stick(0, 1);
+  ASSERT_TRUE(RunUntil([&] { return p().IsSwimming; }, 3));
+  Stick(0, 0);
+  Run(0.3);
+  if (GetParam().up)
+    engine.input().KeyDown(engine::Key::Space);
+  else
+    engine.input().MouseButton(1, true);
+  Frames(2);
+  ASSERT_TRUE(p().IsSwimming);
+  const engine::Vector3 forward = p().graphic.Get()->targetRotation * engine::Vector3(0, 0, 1);
+  EXPECT_NEAR(forward.y, GetParam().facingY, 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, SwimPoseTest,
+                         ::testing::Values(SwimCase{"up", true, 1}, SwimCase{"down", false, -1}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(LocomotionTest, IceKeepsTheSlideAfterRelease) {
   Place("Ice Start");
