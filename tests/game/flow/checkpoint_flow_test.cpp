@@ -17,11 +17,14 @@ using ::testing::ElementsAre;
 class CheckpointFlowTest : public FlowTest {
  protected:
   CheckpointFlowTest() {
-    reachSub = CheckPointZ::OnReachRoom.Subscribe(
-        [this](RoomDataZ* room) { reached.push_back(room ? room->ID : "null"); });
+    reachSub = CheckPointZ::OnReachRoom.Subscribe([this](RoomDataZ* room) {
+      reached.push_back(room ? room->ID : "null");
+      countAtReach.push_back(data().CheckPointCount());
+    });
   }
   engine::Subscription reachSub;
   std::vector<std::string> reached;  // OnReachRoom, in order
+  std::vector<int> countAtReach;     // the checkpoint count its listeners read
 };
 
 // How the player touches the checkpoint.
@@ -48,6 +51,7 @@ TEST_P(FirstTouchTest, LockedCheckpointIsReachedOnceAndNeverAgain) {
 
   EXPECT_THAT(ReachedRooms(), ElementsAre("w1_room2"));
   EXPECT_THAT(reached, ElementsAre("w1_room2"));
+  EXPECT_THAT(countAtReach, ElementsAre(count + 1)) << "counted before the reach is announced";
   EXPECT_TRUE(room2.Data->IsUnlocked());
   EXPECT_TRUE(Lit(room2));
   EXPECT_EQ(data().CheckPointCount(), count + 1);

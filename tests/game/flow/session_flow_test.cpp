@@ -6,6 +6,7 @@
 #include "game/player/player_z.h"
 #include "game/screens/map_gui_z.h"
 #include "game/screens/rip_gui_z.h"
+#include "game/screens/restart_game_gui_z.h"
 #include "game/screens/save_game_gui_z.h"
 #include "game/screens/setting_group_z.h"
 #include "game/screens/setting_gui_z.h"
@@ -216,6 +217,58 @@ TEST_F(SessionFlowTest, ChoosingFirstPersonOnTheStartScreenStoresItAndStartsPlay
   EXPECT_TRUE(logged);
   EXPECT_FALSE(start->gameObject().activeSelf());
 }
+
+// The events a popup's action sends, as `name {params}` lines.
+struct PopupCase {
+  const char* name;
+  void (*act)();  // none: the boot of a first session of the day
+  std::vector<std::string> lines;  // among the lines sent after the action
+  const char* placedIn = nullptr;  // the room the player is then put in
+};
+void PrintTo(const PopupCase& c, std::ostream* os) { *os << c.name; }
+
+void AcceptRevive() { GUIController::Ins()->Open<ReviveGUIZ>()->OnClickReviveButton(); }
+void AcceptSkip() { GUIController::Ins()->Open<SkipGUIZ>()->OnClickReviveButton(); }
+void Replay() { GUIController::Ins()->Open<RipGUIZ>()->Replay(); }
+void RestartGame() { GUIController::Ins()->Open<RestartGameGUIZ>()->RestartGame(); }
+
+class PopupAnalyticsTest : public FlowTest, public ::testing::WithParamInterface<PopupCase> {};
+
+// Names, placements and the parameters' order are what the analytics dashboards read.
+TEST_P(PopupAnalyticsTest, EachActionSendsItsEvents) {
+  ASSERT_TRUE(Boot());
+  if (GetParam().act) {
+    ASSERT_TRUE(RunUntil([] { return API::Ads::AdManager::Ins()->IsRewardedReady(); }, 10));
+    Run(0.5);
+    analytics->events.clear();
+    engine::Log::Get().Clear();
+    GetParam().act();
+  }
+  Run(3);
+  std::vector<std::string> lines;
+  for (const auto& e : analytics->events)
+    lines.push_back(e["event"].get<std::string>() + " " + e["params"].dump());
+  EXPECT_THAT(lines, ::testing::IsSupersetOf(GetParam().lines));
+  if (GetParam().placedIn) {
+    EXPECT_TRUE(engine::Log::Get().Contains(std::string("Player at room ") + GetParam().placedIn));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Popups, PopupAnalyticsTest,
+    ::testing::Values(
+        PopupCase{"revive",
+                  AcceptRevive,
+                  {R"(show_rewarded_ads {"has_ads":"True","placement":"revive_w1_room1"})",
+                   R"(revive {"room_id":"w1_room1","view":"tps"})"}},
+        PopupCase{"skip",
+                  AcceptSkip,
+                  {R"(show_rewarded_ads {"has_ads":"True","placement":"skip_level_w1_room1"})"},
+                  "w1_room2"},
+        PopupCase{"replay", Replay, {R"(replay {"room_id":"w1_room1","view":"tps"})"}, "w1_room1"},
+        PopupCase{"restart", RestartGame, {"restart_game {}"}},
+        PopupCase{"login", nullptr, {R"(player_login {"day_login":"1"})"}}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace flow_test
