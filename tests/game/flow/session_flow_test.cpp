@@ -2,7 +2,14 @@
 #include <gmock/gmock.h>
 
 #include "game/flow/app_remote_datas_z.h"
+#include "game/flow/booster_manager_z.h"
+#include "game/flow/booster_z.h"
+#include "game/flow/data/hat_data_z.h"
+#include "game/flow/data/list_shop_data_z.h"
+#include "game/flow/data/skin_data_z.h"
+#include "game/flow/data/vehicle_data_z.h"
 #include "game/flow/flow_screens.h"
+#include "game/player/graphic/character_graphic_z.h"
 #include "game/player/player_z.h"
 #include "game/screens/map_gui_z.h"
 #include "game/screens/rip_gui_z.h"
@@ -216,6 +223,69 @@ TEST_F(SessionFlowTest, ChoosingFirstPersonOnTheStartScreenStoresItAndStartsPlay
     logged |= e["event"] == "first_select_view" && e["params"]["view"] == "fps";
   EXPECT_TRUE(logged);
   EXPECT_FALSE(start->gameObject().activeSelf());
+}
+
+// A shop list's wear reaches the listeners of that list's kind only.
+TEST_F(SessionFlowTest, WearingASkinDressesThePlayerAndAHatLeavesTheSkin) {
+  ASSERT_TRUE(Boot());
+  CharacterGraphicZ* graphic = player().graphic.Get();
+  ASSERT_NE(graphic, nullptr);
+  ListShopDataZ& skins = *data().ShopSkins;
+  SkinDataZ* other = nullptr;
+  for (ShopDataZ* d : skins.Datas)
+    if (d && d != graphic->skin()) other = dynamic_cast<SkinDataZ*>(d);
+  ASSERT_NE(other, nullptr);
+  std::vector<HatDataZ*> hats;
+  engine::Subscription hatSub =
+      DataManagerZ::OnChangeUsingHat.Subscribe([&](HatDataZ* h) { hats.push_back(h); });
+
+  skins.Use(other);
+  EXPECT_EQ(graphic->skin(), other);
+  EXPECT_TRUE(hats.empty());
+
+  ListShopDataZ& hatList = *data().Hats;
+  ASSERT_FALSE(hatList.Datas.empty());
+  hatList.Use(hatList.Datas.front());
+  EXPECT_EQ(graphic->skin(), other);
+  EXPECT_THAT(hats, ElementsAre(hatList.Datas.front()));
+}
+
+TEST_F(SessionFlowTest, UseVehicleEquipsThePlayerAndLogsIt) {
+  ASSERT_TRUE(Boot());
+  VehicleDataZ boots;
+  boots.ID = "boots";
+  boots.TimeUse = 10;
+  gameplay().UseVehicle(&boots, "shop");
+  EXPECT_EQ(player().graphic.Get()->CurrentVehicle, &boots);
+  Run(0.2);
+  bool logged = false;
+  for (const auto& e : analytics->events)
+    logged |= e["event"] == "use_vehicle" &&
+              e["params"].dump() ==
+                  R"({"id":"boots","placement":"shop","room":"w1_room1","view":"tps"})";
+  EXPECT_TRUE(logged);
+  player().graphic.Get()->RemoveVehicle();
+}
+
+// A booster lasts its time of game time: a paused game holds it.
+TEST_F(SessionFlowTest, ABoosterLastsItsTimeOfGameTime) {
+  ASSERT_TRUE(Boot());
+  ShieldBoosterZ shield;
+  shield.ID = "test_shield";
+  shield.TimeUse = 2;
+  BoosterManagerZ& boosters = *BoosterManagerZ::Ins();
+  boosters.UseBooster(&shield, "test");
+  EXPECT_TRUE(boosters.IsUsing(shield));
+  EXPECT_TRUE(player().IsInvincible);
+  engine::Time::SetTimeScale(0);
+  Run(3);
+  EXPECT_TRUE(boosters.IsUsing(shield)) << "paused";
+  engine::Time::SetTimeScale(1);
+  Run(1.5);
+  EXPECT_TRUE(boosters.IsUsing(shield));
+  Run(0.6);
+  EXPECT_FALSE(boosters.IsUsing(shield));
+  EXPECT_FALSE(player().IsInvincible);
 }
 
 // The events a popup's action sends, as `name {params}` lines.
