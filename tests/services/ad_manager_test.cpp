@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "kit/date_time.h"
 #include "kit/screen_hooks.h"
+#include "kit/stored_settings_extension.h"
 #include "services/remote_config/remote_config_manager.h"
 #include "services_test_support.h"
 
@@ -15,7 +16,9 @@ namespace {
 
 using API::Ads::AdFormat;
 using API::Ads::AdManager;
+using API::Ads::AdSavedSettings;
 using API::Ads::AdsRemoteSetting;
+namespace Stored = KeltoExtension::StoredSettingsExtension;
 
 class AdManagerTest : public services_test::ServicesTest {
  protected:
@@ -217,6 +220,102 @@ TEST_F(AdManagerTest, RemoteSettingsKeepDefaultsForMissingKeys) {
   expected.TimeBetweenShowFull = 30;
   EXPECT_EQ(nlohmann::json(manager->RemoteSettings), nlohmann::json(expected));
   EXPECT_EQ(nlohmann::json::parse(store->GetString("Settings")), nlohmann::json(expected));
+}
+
+
+struct FirstLoginCase {
+  const char* name;
+  bool skipOnFirstLogin;  // the remote setting
+  bool skippedBefore;     // stored by an earlier launch
+  int shown;
+};
+
+class FirstLoginTest : public AdManagerTest, public ::testing::WithParamInterface<FirstLoginCase> {};
+
+// Asked to, the very first launch goes without the start-up app-open advert; every later one
+// shows it.
+TEST_P(FirstLoginTest, TheStartUpAppOpenIsSkippedOnlyOnTheFirstLogin) {
+  AdsRemoteSetting settings;
+  settings.SkipAOAInFirstTimeLogin = GetParam().skipOnFirstLogin;
+  Stored::SetValue(AdSavedSettings::Settings, settings);
+  if (GetParam().skippedBefore) Stored::SetBool(AdSavedSettings::IsSkippedAOA, true);
+  Create();
+  Frames(2);
+  EXPECT_EQ(ads->ShowCount(AdFormat::AppOpen), GetParam().shown);
+  EXPECT_EQ(Stored::GetBool(AdSavedSettings::IsSkippedAOA, false),
+            GetParam().skipOnFirstLogin);
+}
+
+INSTANTIATE_TEST_SUITE_P(Launches, FirstLoginTest,
+                         ::testing::Values(FirstLoginCase{"not_asked", false, false, 1},
+                                           FirstLoginCase{"first", true, false, 0},
+                                           FirstLoginCase{"later", true, true, 1}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// The app-open advert covers the banner while it shows, and the banner comes back after.
+TEST_F(AdManagerTest, TheBannerReturnsAfterTheAppOpenAdvert) {
+  manager = engine::GameObject::Create("Ads")->AddComponent<AdManager>();
+  manager->ShowBanner();
+  ASSERT_TRUE(ads->IsBannerVisible());
+  int frames = 0;
+  while (!ads->IsShowing(AdFormat::AppOpen) && frames++ < 8) Frames(1);
+  ASSERT_TRUE(ads->IsShowing(AdFormat::AppOpen));
+  Frames(1);
+  EXPECT_FALSE(ads->IsBannerVisible());
+  Frames(4 * 2);
+  ASSERT_FALSE(ads->IsShowing(AdFormat::AppOpen));
+  EXPECT_TRUE(ads->IsBannerVisible());
+}
+
+struct ShownCountCase {
+  const char* name;
+  const char* key;
+  void (*show)(AdManager&);
+};
+
+class ShownCountTest : public AdManagerTest, public ::testing::WithParamInterface<ShownCountCase> {};
+
+// The stored counts of closed adverts stop at 3.
+TEST_P(ShownCountTest, CountsUpToThree) {
+  Create();
+  std::vector<int> counts;
+  for (int i = 0; i < 4; ++i) {
+    PassCooldown();
+    GetParam().show(*manager);
+    Frames(4 * 2);
+    counts.push_back(store->GetInt(GetParam().key));
+  }
+  EXPECT_EQ(counts, (std::vector<int>{1, 2, 3, 3}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, ShownCountTest,
+    ::testing::Values(
+        ShownCountCase{"interstitial", AdSavedSettings::NumInterShowed,
+                       [](AdManager& m) { m.ShowFull("next_room", [] {}); }},
+        ShownCountCase{"rewarded", AdSavedSettings::NumRewardShowed,
+                       [](AdManager& m) { m.ShowRewardedVideo("skip", [](bool) {}); }}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+// A rewarded advert that fails to load is asked for again three times, then no more.
+TEST_F(AdManagerTest, RewardedLoadFailuresRetryThreeTimes) {
+  ads->FailNextLoads(AdFormat::Rewarded, 100);
+  Create();
+  Frames(10);
+  EXPECT_EQ(ads->LoadCount(AdFormat::Rewarded), 1 + 3);
+  EXPECT_FALSE(manager->IsRewardedReady());
+}
+
+// An advert loading on one engine's clock is never waited for on another's.
+TEST(AdMediationProviderTest, EachEngineKeepsItsOwnProvider) {
+  engine::Engine first;
+  auto* installed = API::Ads::AdMediationService::Install(
+      std::make_unique<API::Ads::SimulatedAdMediation>(services_test::FastAds()));
+  {
+    engine::Engine second;
+    EXPECT_NE(&API::Ads::AdMediationService::Current(), installed);
+  }
+  EXPECT_EQ(&API::Ads::AdMediationService::Current(), installed);
 }
 
 }  // namespace
