@@ -86,5 +86,39 @@ TEST_F(GuiAnimTest, SkipFlagsGateEachDirection) {
   EXPECT_EQ(root->transform().localScale(), engine::Vector3(1)) << "jumped to the end";
 }
 
+
+struct FadeCase {
+  const char* name;
+  GraphicState state;
+  float from, to;
+};
+
+class GraphicFadeTest : public GuiAnimTest, public ::testing::WithParamInterface<FadeCase> {};
+
+// Each way the fade starts from the other state's alpha, whatever the group showed before.
+TEST_P(GraphicFadeTest, FadesFromTheOtherStatesAlpha) {
+  auto* fade = root->AddComponent<GraphicFade>();
+  fade->visibleConfigs.Alpha = 1;
+  fade->hiddenConfigs.Alpha = 0;
+  for (GraphicFadeConfig* c : {&fade->visibleConfigs, &fade->hiddenConfigs}) {
+    c->TimeDo = 1;
+    c->Ease = engine::Ease::Linear;
+  }
+  group->SetAlpha(0.5f);
+  bool finished = false;
+  fade->PlayAnimation(GetParam().state, [&] { finished = true; });
+  EXPECT_FLOAT_EQ(group->alpha(), GetParam().from);
+  Run(0.25);
+  EXPECT_NEAR(group->alpha(), GetParam().from + (GetParam().to - GetParam().from) * 0.25f, 0.05f);
+  Run(1);
+  EXPECT_FLOAT_EQ(group->alpha(), GetParam().to);
+  EXPECT_TRUE(finished);
+}
+
+INSTANTIATE_TEST_SUITE_P(States, GraphicFadeTest,
+                         ::testing::Values(FadeCase{"show", GraphicState::Visible, 0, 1},
+                                           FadeCase{"hide", GraphicState::Hidden, 1, 0}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
 }  // namespace
 }  // namespace gui_test
