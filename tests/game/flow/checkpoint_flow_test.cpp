@@ -6,7 +6,10 @@
 #include "engine/physics/box_collider.h"
 #include "engine/ui/text.h"
 #include "game/flow/world_gate_z.h"
+#include "game/screens/bonus_pointer_z.h"
 #include "game/screens/check_point_cgui_z.h"
+#include "kit/player_datas.h"
+#include "services/remote_config/api_remote_data.h"
 #include "tests/game/flow/flow_test_support.h"
 
 namespace flow_test {
@@ -231,6 +234,53 @@ TEST_F(CheckpointFlowTest, RewardPopupOpensOnRealTimeWhileThePauseHoldsGameTime)
   EXPECT_EQ(data().Coin(), CheckPointZ::kCoinReward * 6);
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
 }
+
+
+// A range holds both its ends; where two ranges share a border the earlier one in the list wins.
+using BonusPointerTest = ContentTest;
+
+TEST_F(BonusPointerTest, TakesTheFirstRangeHoldingItsPlace) {
+  engine::GameObject* go = engine::GameObject::Create("Pointer");
+  auto* bonus = go->AddComponent<BonusPointerZ>();
+  engine::GameObject* needle = engine::GameObject::Create("Needle", &go->transform());
+  bonus->pointer = &needle->transform();
+  bonus->config = {{-100, -50, 3}, {-50, 50, 5}, {50, 100, 4}};
+  const struct {
+    float x;
+    int multiplier;
+  } cases[] = {{-100, 3}, {-50, 3}, {0, 5}, {50, 5}, {100, 4}, {-100.5f, 2}, {100.5f, 2}};
+  for (const auto& c : cases) {
+    needle->transform().SetLocalPosition({c.x, 0, 0});
+    EXPECT_EQ(bonus->GetMultiplier(), c.multiplier) << "x " << c.x;
+  }
+}
+
+struct RatingCase {
+  const char* name;
+  int checkpoints;
+  bool useRate;  // the remote switch
+  int asked;
+};
+
+class RatingGateTest : public FlowTest, public ::testing::WithParamInterface<RatingCase> {};
+
+// The reward popup asks for a rating from the second checkpoint on, when the remote allows it.
+TEST_P(RatingGateTest, RewardPopupAsksForARatingPastTheFirstCheckpoint) {
+  ASSERT_TRUE(Boot());
+  auto* remote = API::RemoteConfig::ApiRemoteData::Ins();
+  ASSERT_NE(remote, nullptr);
+  remote->UseRate = GetParam().useRate;
+  data().SetCheckPointCount(GetParam().checkpoints);
+  const int before = KeltoExtension::PlayerDatas::RateCount();
+  ASSERT_NE(KeltoExtension::GUI::GUIController::Ins()->Open<CheckPointCGUIZ>(), nullptr);
+  EXPECT_EQ(KeltoExtension::PlayerDatas::RateCount() - before, GetParam().asked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gates, RatingGateTest,
+                         ::testing::Values(RatingCase{"first_checkpoint", 1, true, 0},
+                                           RatingCase{"second_checkpoint", 2, true, 1},
+                                           RatingCase{"remote_off", 5, false, 0}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace flow_test
