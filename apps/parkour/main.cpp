@@ -94,13 +94,6 @@ int Run(const Options& o, const char* argv0) {
     std::fprintf(stderr, "error: %s\n", Log::Get().fileError().c_str());
     return 1;
   }
-  // Kept to ask at exit whether every event reached the file.
-  API::LogEvent::FileAnalyticsService* analyticsFile = nullptr;
-  if (!o.analyticsOut.empty()) {
-    auto file = std::make_unique<API::LogEvent::FileAnalyticsService>(o.analyticsOut);
-    analyticsFile = file.get();
-    API::LogEvent::AnalyticsService::Install(std::move(file));
-  }
   const std::string savePath = o.save.empty() ? DefaultSavePath() : o.save;
   std::unique_ptr<Store> store = OpenSqliteStore(savePath);
   Prefs::SetStore(store.get());
@@ -121,10 +114,14 @@ int Run(const Options& o, const char* argv0) {
     Log::Warning("--screenshot needs a window: no screenshot written");
 
   Engine engine(EngineConfig{.seed = o.seed});
-  // Providers belong to the engine they serve.
-  if (!o.analyticsOut.empty())
-    API::LogEvent::AnalyticsService::Install(
-        std::make_unique<API::LogEvent::FileAnalyticsService>(o.analyticsOut));
+  // Providers belong to the engine they serve; the file is kept to ask at exit whether every
+  // event reached it.
+  API::LogEvent::FileAnalyticsService* analyticsFile = nullptr;
+  if (!o.analyticsOut.empty()) {
+    auto file = std::make_unique<API::LogEvent::FileAnalyticsService>(o.analyticsOut);
+    analyticsFile = file.get();
+    API::LogEvent::AnalyticsService::Install(std::move(file));
+  }
   Content& content = SetUpContent(engine, o, argv0);
 
   const auto* app = content.Load<ApplicationData>("Datas/Application");
