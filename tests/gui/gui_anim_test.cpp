@@ -92,6 +92,7 @@ struct FadeCase {
   GraphicState state;
   float from, to;
 };
+void PrintTo(const FadeCase& c, std::ostream* os) { *os << c.name; }
 
 class GraphicFadeTest : public GuiAnimTest, public ::testing::WithParamInterface<FadeCase> {};
 

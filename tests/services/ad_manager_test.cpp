@@ -229,6 +229,7 @@ struct FirstLoginCase {
   bool skippedBefore;     // stored by an earlier launch
   int shown;
 };
+void PrintTo(const FirstLoginCase& c, std::ostream* os) { *os << c.name; }
 
 class FirstLoginTest : public AdManagerTest, public ::testing::WithParamInterface<FirstLoginCase> {};
 
@@ -272,6 +273,7 @@ struct ShownCountCase {
   const char* key;
   void (*show)(AdManager&);
 };
+void PrintTo(const ShownCountCase& c, std::ostream* os) { *os << c.name; }
 
 class ShownCountTest : public AdManagerTest, public ::testing::WithParamInterface<ShownCountCase> {};
 

@@ -261,6 +261,7 @@ struct RatingCase {
   bool useRate;  // the remote switch
   int asked;
 };
+void PrintTo(const RatingCase& c, std::ostream* os) { *os << c.name; }
 
 class RatingGateTest : public FlowTest, public ::testing::WithParamInterface<RatingCase> {};
 

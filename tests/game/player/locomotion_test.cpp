@@ -110,6 +110,7 @@ struct DropCase {
   Landed expected;
   bool blocked = false;  // inside a popup-blocking area
 };
+void PrintTo(const DropCase& c, std::ostream* os) { *os << c.name; }
 
 class LandingTest : public CourseTest, public ::testing::WithParamInterface<DropCase> {};
 
@@ -304,6 +305,7 @@ struct SwimCase {
   bool up;
   float facingY;  // of the body's target forward
 };
+void PrintTo(const SwimCase& c, std::ostream* os) { *os << c.name; }
 
 class SwimPoseTest : public CourseTest, public ::testing::WithParamInterface<SwimCase> {};
 
