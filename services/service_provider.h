@@ -1,12 +1,11 @@
 #pragma once
-// The installed provider of one outside service, kept by the current engine. Until one is
-// installed, the service's own local provider (`S::MakeDefault()`) is made on first use.
+// The installed provider of one outside service, in the current engine: each engine has its own,
+// so a provider's state (adverts under way, the times they were asked at) dies with its engine.
+// Until one is installed, the service's own local provider (`S::MakeDefault()`) is made on first
+// use.
 //
 //   class AnalyticsService : public API::ServiceProvider<AnalyticsService> { ... };
 //   auto* memory = AnalyticsService::Install(std::make_unique<MemoryAnalyticsService>());
-//
-// Per engine, because a provider holds times on its engine's clock and answers owed to that
-// engine's objects: none of it may reach another engine.
 #include <memory>
 
 #include "engine/core/engine.h"
@@ -33,7 +32,7 @@ class ServiceProvider {
   }
 
  private:
-  struct Holder : engine::System {
+  struct Holder final : engine::System {
     std::unique_ptr<S> provider;
   };
   static std::unique_ptr<S>& Slot() { return engine::Engine::Current().Get<Holder>().provider; }
