@@ -4,10 +4,12 @@
 
 #include "engine/core/time.h"
 #include "engine/physics/box_collider.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/flow/world_gate_z.h"
 #include "game/screens/bonus_pointer_z.h"
 #include "game/screens/check_point_cgui_z.h"
+#include "game/screens/flash_gui_z.h"
 #include "kit/player_datas.h"
 #include "services/remote_config/api_remote_data.h"
 #include "tests/game/flow/flow_test_support.h"
@@ -237,6 +239,33 @@ TEST_F(CheckpointFlowTest, RewardPopupOpensOnRealTimeWhileThePauseHoldsGameTime)
 
 
 // A range holds both its ends; where two ranges share a border the earlier one in the list wins.
+// The flash rises from clear to cover, runs its callback once under the cover, then clears and
+// closes, on real time.
+TEST_F(CheckpointFlowTest, FlashCoversTheChangeFromClearToClear) {
+  ASSERT_TRUE(Boot());
+  auto* flash = KeltoExtension::GUI::GUIController::Ins()->Open<FlashGUIZ>();
+  ASSERT_NE(flash, nullptr);
+  engine::ui::Image* image = flash->fadeImage.Get();
+  ASSERT_NE(image, nullptr);
+  engine::Time::SetTimeScale(0);
+  std::vector<float> alphaAtFinish;
+  flash->Fade([&] { alphaAtFinish.push_back(image->color().a); });
+  Frames(1);
+  EXPECT_LT(image->color().a, 0.2f) << "starts clear";
+  Run(flash->timeFadeIn / 2);
+  EXPECT_GT(image->color().a, 0.2f);
+  EXPECT_LT(image->color().a, 0.8f);
+  Run(flash->timeFadeIn / 2 + 2 * kFrame);
+  EXPECT_FLOAT_EQ(image->color().a, 1);
+  EXPECT_TRUE(alphaAtFinish.empty()) << "the cover stays a moment first";
+  Run(flash->timeStay);
+  EXPECT_THAT(alphaAtFinish, ElementsAre(1.0f)) << "once, under the full cover";
+  Run(flash->timeFadeOut + 0.1);
+  EXPECT_THAT(alphaAtFinish, ElementsAre(1.0f));
+  EXPECT_FLOAT_EQ(image->color().a, 0);
+  EXPECT_FALSE(flash->gameObject().activeSelf());
+}
+
 using BonusPointerTest = ContentTest;
 
 TEST_F(BonusPointerTest, TakesTheFirstRangeHoldingItsPlace) {
