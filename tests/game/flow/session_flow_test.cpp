@@ -264,7 +264,6 @@ TEST_F(SessionFlowTest, UseVehicleEquipsThePlayerAndLogsIt) {
               e["params"].dump() ==
                   R"({"id":"boots","placement":"shop","room":"w1_room1","view":"tps"})";
   EXPECT_TRUE(logged);
-  player().graphic.Get()->RemoveVehicle();
 }
 
 // A booster lasts its time of game time: a paused game holds it.
