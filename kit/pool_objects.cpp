@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content/content.h"
+#include "engine/content/document.h"
 
 namespace KeltoExtension {
 

@@ -65,23 +65,46 @@ engine::Content& SetUpContent(engine::Engine& engine, const Options& o, const ch
   return content;
 }
 
-// Loads every data list and world scene and reports what is wrong with them.
-int CheckContent(const Options& o, const char* argv0) {
+// The content check, in an engine of its own on a throwaway save, so that what it loads leaves
+// no trace in the run that follows.
+ContentReport CheckContentAt(const Options& o, const char* argv0, std::string& root) {
   using namespace engine;
   std::unique_ptr<Store> store = MakeMemoryStore();
   Prefs::SetStore(store.get());
-  Engine engine(EngineConfig{.seed = o.seed});
-  Content& content = SetUpContent(engine, o, argv0);
-  const ContentReport report = CheckGameContent();
+  ContentReport report;
+  {
+    Engine engine(EngineConfig{.seed = o.seed});
+    Content& content = SetUpContent(engine, o, argv0);
+    root = content.root();
+    // What the launch reads first comes first, so that its fault is the one a launch reports.
+    std::string application;
+    try {
+      content.Load<ApplicationData>("Datas/Application");
+    } catch (const std::exception& e) {
+      application = e.what();
+    }
+    report = CheckGameContent();
+    CheckScreenTemplates(report);
+    if (!application.empty()) {
+      std::erase(report.errors, application);
+      report.errors.insert(report.errors.begin(), application);
+    }
+  }
+  Prefs::SetStore(nullptr);
+  return report;
+}
+
+// Loads every data list, world scene and content file and reports what is wrong with them.
+int CheckContent(const Options& o, const char* argv0) {
+  std::string root;
+  const ContentReport report = CheckContentAt(o, argv0, root);
   for (const std::string& line : report.worlds) std::printf("%s\n", line.c_str());
   for (const std::string& line : report.errors) std::fprintf(stderr, "error: %s\n", line.c_str());
-  Prefs::SetStore(nullptr);
   if (!report.ok()) {
-    std::fprintf(stderr, "%zu content errors in %s\n", report.errors.size(),
-                 content.root().c_str());
+    std::fprintf(stderr, "%zu content errors in %s\n", report.errors.size(), root.c_str());
     return 1;
   }
-  std::printf("content ok: %s\n", content.root().c_str());
+  std::printf("content ok: %s\n", root.c_str());
   return 0;
 }
 
@@ -90,6 +113,18 @@ int Run(const Options& o, const char* argv0) {
   // A bad script stops the run before anything opens (main prints its "file:line: what").
   std::optional<InputScriptPlayer> script;
   if (!o.inputScript.empty()) script.emplace(LoadInputScript(o.inputScript));
+  // Bad content stops the launch with the check's first line, before the save is touched.
+  {
+    std::string root;
+    const ContentReport report = CheckContentAt(o, argv0, root);
+    if (!report.ok()) {
+      const size_t more = report.errors.size() - 1;
+      std::fprintf(
+          stderr, "error: %s%s\n", report.errors.front().c_str(),
+          more ? fmt::format(" (and {} more: --check-content lists them)", more).c_str() : "");
+      return 1;
+    }
+  }
   if (!o.log.empty() && !Log::Get().SetFile(o.log)) {
     std::fprintf(stderr, "error: %s\n", Log::Get().fileError().c_str());
     return 1;

@@ -1,8 +1,6 @@
 #include "engine/audio/audio_types.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <span>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_decoder.h"
@@ -18,14 +16,10 @@ namespace {
 
 template <DecodedAudio (*Decode)(std::span<const uint8_t>)>
 std::unique_ptr<DataAsset> Import(const std::string& file, std::string_view) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) throw ContentError(file, "", "file not found");
-  std::ifstream in(file, std::ios::binary);
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                             std::istreambuf_iterator<char>());
-  if (in.bad()) throw ContentError(file, "", "cannot be read");
+  const std::string bytes = Content::ReadFile(file);
   try {
-    DecodedAudio audio = Decode(bytes);
+    DecodedAudio audio =
+        Decode(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
     return std::make_unique<AudioClip>(std::move(audio.samples), audio.channels, audio.frequency);
   } catch (const AudioDecodeError& e) {
     throw ContentError(file, "", e.what());

@@ -116,6 +116,7 @@ DecodedAudio DecodeWav(std::span<const uint8_t> bytes) {
   out.channels = f.channels;
   out.frequency = static_cast<int>(f.frequency);
   const size_t frames = data->size() / f.blockAlign;
+  if (frames == 0) throw AudioDecodeError("the data chunk holds no whole sample");
   out.samples.resize(frames * f.channels);
   const uint8_t* p = data->data();
   for (float& s : out.samples) {

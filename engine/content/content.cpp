@@ -1,7 +1,9 @@
 #include "engine/content/content.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/content/object_builder.h"
 #include "engine/content/read_context.h"
@@ -59,6 +61,8 @@ DataAsset* Content::Import(Importer importer, const std::string& path) {
 }
 
 std::string Content::FileOf(std::string_view path) const {
+  if (!InsideRoot(path))
+    throw ContentError(std::string(path), "", "a content path cannot leave the content folder");
   std::string file = root_;
   if (!file.empty() && file.back() != '/') file += '/';
   file += path;
@@ -67,22 +71,120 @@ std::string Content::FileOf(std::string_view path) const {
 
 std::string Content::FilePath(std::string_view path) const { return FileOf(path) + ".json"; }
 
-nlohmann::json Content::ReadJson(const std::string& file) const {
+namespace {
+
+// Builds the document while keeping where it is, so that a fault names its JSON pointer, and
+// refuses nesting deep enough to exhaust the stack of whatever walks the tree afterwards.
+class DocumentReader {
+ public:
+  using json = nlohmann::json;
+  DocumentReader(json& out, const std::string& file) : dom_(out), file_(file) {}
+
+  bool null() { return Value(dom_.null()); }
+  bool boolean(bool v) { return Value(dom_.boolean(v)); }
+  bool number_integer(json::number_integer_t v) { return Value(dom_.number_integer(v)); }
+  bool number_unsigned(json::number_unsigned_t v) { return Value(dom_.number_unsigned(v)); }
+  bool number_float(json::number_float_t v, const json::string_t& s) {
+    return Value(dom_.number_float(v, s));
+  }
+  bool string(json::string_t& v) { return Value(dom_.string(v)); }
+  bool binary(json::binary_t& v) { return Value(dom_.binary(v)); }
+  bool start_object(std::size_t n) { return Open(false) && dom_.start_object(n); }
+  bool start_array(std::size_t n) { return Open(true) && dom_.start_array(n); }
+  bool key(json::string_t& k) {
+    open_.back().key = k;
+    return dom_.key(k);
+  }
+  bool end_object() { return Close(dom_.end_object()); }
+  bool end_array() { return Close(dom_.end_array()); }
+
+  template <class Exception>
+  bool parse_error(std::size_t, const std::string& token, const Exception& e) {
+    if constexpr (std::is_same_v<Exception, json::out_of_range>)
+      throw ContentError(file_, Pointer(), "number out of range: " + token);
+    // Drop the library's "[json.exception.parse_error.101] " tag; keep its line, column and
+    // reason.
+    const std::string what = e.what();
+    const size_t tag = what.find("] ");
+    throw ContentError(file_, "", tag == std::string::npos ? what : what.substr(tag + 2));
+  }
+
+ private:
+  struct Level {
+    bool array;
+    size_t index = 0;  // of the element being read
+    std::string key;   // of the member being read
+  };
+
+  bool Value(bool ok) {
+    if (!open_.empty() && open_.back().array) ++open_.back().index;
+    return ok;
+  }
+  bool Open(bool array) {
+    if (open_.size() >= Content::kMaxDepth)
+      throw ContentError(file_, Pointer(),
+                         "nested deeper than " + std::to_string(Content::kMaxDepth) + " levels");
+    open_.push_back({array, 0, {}});
+    return true;
+  }
+  bool Close(bool ok) {
+    open_.pop_back();
+    return Value(ok);
+  }
+  std::string Pointer() const {
+    std::string p;
+    for (const Level& l : open_) {
+      p += '/';
+      if (l.array) {
+        p += std::to_string(l.index);
+        continue;
+      }
+      for (char c : l.key) p += c == '~' ? "~0" : c == '/' ? "~1" : std::string(1, c);
+    }
+    return p;
+  }
+
+  nlohmann::detail::json_sax_dom_parser<json> dom_;
+  const std::string& file_;
+  std::vector<Level> open_;
+};
+
+}  // namespace
+
+bool Content::InsideRoot(std::string_view path) {
+  if (!path.empty() && (path.front() == '/' || path.front() == '\\')) return false;
+  for (size_t at = 0; at <= path.size();) {
+    const size_t end = std::min(path.find_first_of("/\\", at), path.size());
+    if (path.substr(at, end - at) == "..") return false;
+    at = end + 1;
+  }
+  return true;
+}
+
+std::string Content::ReadFile(const std::string& file) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) throw ContentError(file, "", "file not found");
-  std::string text(static_cast<size_t>(std::filesystem::file_size(file, ec)), '\0');
+  const uintmax_t size = std::filesystem::file_size(file, ec);
+  if (ec) throw ContentError(file, "", "cannot be read");
+  if (size > kMaxFileBytes)
+    throw ContentError(file, "",
+                       "the file is " + std::to_string(size) + " bytes, more than the " +
+                           std::to_string(kMaxFileBytes) + " a content file may have");
+  std::string bytes(static_cast<size_t>(size), '\0');
   std::ifstream in(file, std::ios::binary);
-  if (ec || !in.read(text.data(), static_cast<std::streamsize>(text.size())))
+  if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
     throw ContentError(file, "", "cannot be read");
-  try {
-    return nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/true,
-                                 /*ignore_comments=*/true);
-  } catch (const nlohmann::json::parse_error& e) {
-    // Drop the library's "[json.exception.parse_error.101] " tag; keep its line, column and reason.
-    std::string what = e.what();
-    const size_t tag = what.find("] ");
-    throw ContentError(file, "", tag == std::string::npos ? what : what.substr(tag + 2));
-  }
+  return bytes;
+}
+
+nlohmann::json Content::ReadJson(const std::string& file) const {
+  const std::string text = ReadFile(file);
+  nlohmann::json out;
+  DocumentReader reader(out, file);
+  // Strict: bytes after the value are an error.
+  nlohmann::json::sax_parse(text, &reader, nlohmann::json::input_format_t::json, /*strict=*/true,
+                            /*ignore_comments=*/true);
+  return out;
 }
 
 DataAsset* Content::LoadAsset(std::string_view path) {
@@ -184,6 +286,13 @@ const Content::Document& Content::Template(std::string_view path) {
   return *documents_.emplace(doc->path, std::move(doc)).first->second;
 }
 
+namespace {
+void DestroyDormant(World& world, const ObjectBuilder& builder) {
+  for (const Ref<GameObject>& r : builder.roots())
+    if (GameObject* g = r.Get()) world.DestroyImmediate(g);
+}
+}  // namespace
+
 GameObject* Content::Instantiate(std::string_view path, Transform* parent) {
   const Document& doc = Template(path);
   Scene* scene = parent ? parent->gameObject().scene() : engine_.scenes().activeScene();
@@ -193,8 +302,7 @@ GameObject* Content::Instantiate(std::string_view path, Transform* parent) {
     root = builder.BuildTemplate(doc, parent);
   } catch (...) {
     // Nothing of a failed copy woke up; take the dormant remains away.
-    for (const Ref<GameObject>& r : builder.roots())
-      if (GameObject* g = r.Get()) engine_.world().DestroyImmediate(g);
+    DestroyDormant(engine_.world(), builder);
     throw;
   }
   engine_.world().Place(root);
@@ -207,6 +315,34 @@ GameObject* Content::Instantiate(const TemplateRef& ref, Transform* parent) {
     return nullptr;
   }
   return Instantiate(ref.path, parent);
+}
+
+void Content::CheckTemplate(std::string_view path, const TypeInfo* rootType) {
+  const Document& doc = Template(path);
+  ObjectBuilder builder(*this, engine_.scenes().activeScene());
+  try {
+    GameObject* root = builder.BuildTemplate(doc, nullptr);
+    bool found = !rootType;
+    for (auto& c : root->components())
+      found = found || std::type_index(typeid(*c)) == rootType->type;
+    if (!found) throw ContentError(doc.file, "", "the root has no " + rootType->name);
+  } catch (...) {
+    DestroyDormant(engine_.world(), builder);
+    throw;
+  }
+  DestroyDormant(engine_.world(), builder);
+}
+
+void Content::CheckScene(const std::string& name) {
+  const Document& doc = Template("Scenes/" + name);
+  ObjectBuilder builder(*this, engine_.scenes().activeScene());
+  try {
+    builder.BuildScene(doc);
+  } catch (...) {
+    DestroyDormant(engine_.world(), builder);
+    throw;
+  }
+  DestroyDormant(engine_.world(), builder);
 }
 
 void Content::BuildScene(const std::string& name, Scene& scene) {

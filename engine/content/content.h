@@ -7,9 +7,10 @@
 //   auto& content = engine::Content::Get();
 //   auto* worlds = content.Load<ListWorldDataZ>("Datas/_List/Worlds");
 //   auto* checkpoint = content.Instantiate<CheckPointZ>("Prefabs/CheckPoint", parent);
+#include <cstdint>
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,12 +36,8 @@ class Transform;
 
 class Content : public System {
  public:
-  // A parsed template or scene file, kept for the life of the content.
-  struct Document {
-    std::string path;  // "Prefabs/CheckPoint"
-    std::string file;  // "<root>/Prefabs/CheckPoint.json"
-    nlohmann::json root;
-  };
+  // A parsed template or scene file, kept for the life of the content (document.h).
+  struct Document;
 
   // Installs the scene loader into the current engine. The root is "content" until the app
   // sets its own.
@@ -51,9 +48,19 @@ class Content : public System {
   static Content& Get();
   Engine& engine() const { return engine_; }
 
+  // Bounds on what a content file may hold, so that bad content is an error and not a crash.
+  static constexpr uintmax_t kMaxFileBytes = uintmax_t{64} << 20;
+  static constexpr size_t kMaxDepth = 256;  // nested JSON arrays and objects
+
+  // The bytes of a content file, or ContentError when it is missing, unreadable or too large.
+  static std::string ReadFile(const std::string& file);
+
   // Set before loading: what is already cached stays.
   void SetRoot(std::string dir) { root_ = std::move(dir); }
   const std::string& root() const { return root_; }
+  // Paths are relative and stay inside the root: no "..", no leading "/".
+  static bool InsideRoot(std::string_view path);
+  // Throws ContentError for a path that leaves the root.
   std::string FilePath(std::string_view path) const;  // <root>/<path>.json
   // <root>/<path> as it stands: files that are not JSON (meshes, pictures, sounds).
   std::string FileOf(std::string_view path) const;
@@ -87,6 +94,12 @@ class Content : public System {
   T* Instantiate(const TemplateRef& ref, Transform* parent = nullptr) {
     return RootComponent<T>(Instantiate(ref, parent), ref.path);
   }
+
+  // Builds the template at `path` or the scene "Scenes/<name>" as a load would, without waking
+  // it, and takes it away: every field, reference and file it names is read, no game code runs.
+  // Throws ContentError, also when `rootType` is given and the template's root has none.
+  void CheckTemplate(std::string_view path, const TypeInfo* rootType = nullptr);
+  void CheckScene(const std::string& name);
 
   // Builds "Scenes/<name>" into `scene`, dormant; the scene manager wakes it.
   void BuildScene(const std::string& name, Scene& scene);

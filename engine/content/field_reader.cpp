@@ -1,6 +1,7 @@
 #include "engine/content/field_reader.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "engine/content/content.h"
 #include "engine/content/content_error.h"
@@ -24,6 +25,13 @@ std::string DescribeJson(const nlohmann::json& value) {
     default:
       return value.is_number() ? "a number" : std::string("a ") + value.type_name();
   }
+}
+
+const nlohmann::json* JsonMember(const nlohmann::json& node, std::string_view key) {
+  if (!node.is_object()) return nullptr;
+  const auto& members = node.get_ref<const nlohmann::json::object_t&>();
+  auto it = members.find(key);
+  return it == members.end() ? nullptr : &it->second;
 }
 
 void ReadContext::Fail(std::string_view detail) const {
@@ -152,20 +160,31 @@ int64_t ReadEnum(const nlohmann::json& j, ReadContext& ctx, std::type_index type
   return ReadSigned(j, ctx, info->min, info->max);
 }
 
+void CheckInsideRoot(const nlohmann::json& path, ReadContext& ctx) {
+  const std::string& p = path.get_ref<const std::string&>();
+  if (!Content::InsideRoot(p)) ctx.Fail("\"" + p + "\" leaves the content folder");
+}
+
 void ReadTemplateRef(TemplateRef& out, const nlohmann::json& j, ReadContext& ctx) {
   if (j.is_null()) {
     out = TemplateRef();
     return;
   }
   if (!j.is_string()) ctx.Expected("a template path or null", j);
+  CheckInsideRoot(j, ctx);
   out = TemplateRef(j.get<std::string>());
   // Parsed now, so a missing or broken template stops the load that names it.
   if (!out.empty()) ctx.content().Template(out.path);
 }
 
-void ExpectArray(const nlohmann::json& j, ReadContext& ctx) {
+size_t ExpectArray(const nlohmann::json& j, ReadContext& ctx) {
   if (!j.is_array()) ctx.Expected("an array", j);
+  return j.size();
 }
+
+const nlohmann::json& Element(const nlohmann::json& array, size_t i) { return array[i]; }
+
+void CopyJson(nlohmann::json& out, const nlohmann::json& j) { out = j; }
 
 bool DeferRef(const nlohmann::json& j, ReadContext& ctx, void* slot, RefAssignFn assign) {
   if (j.is_null()) return false;
@@ -197,6 +216,7 @@ DataAsset* ReadAsset(const nlohmann::json& j, ReadContext& ctx, AssetTest isA,
                      std::type_index type) {
   if (j.is_null()) return nullptr;
   if (j.is_string()) {
+    CheckInsideRoot(j, ctx);
     DataAsset* asset = ctx.content().LoadAsset(j.get_ref<const std::string&>());
     if (!isA(asset))
       ctx.Fail("expected a " + TypeNameOf(type) + ", found \"" + asset->path() + "\" (a " +

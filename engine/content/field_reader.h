@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -57,8 +57,13 @@ void ReadFloats(float* out, size_t count, const nlohmann::json& j, ReadContext& 
 void ReadQuaternion(Quaternion& out, const nlohmann::json& j, ReadContext& ctx);
 void ReadColor(Color& out, const nlohmann::json& j, ReadContext& ctx);
 int64_t ReadEnum(const nlohmann::json& j, ReadContext& ctx, std::type_index type);
+// Fails for a path string that leaves the content folder.
+void CheckInsideRoot(const nlohmann::json& path, ReadContext& ctx);
 void ReadTemplateRef(TemplateRef& out, const nlohmann::json& j, ReadContext& ctx);
-void ExpectArray(const nlohmann::json& j, ReadContext& ctx);
+// The array's length; fails for anything else.
+size_t ExpectArray(const nlohmann::json& j, ReadContext& ctx);
+const nlohmann::json& Element(const nlohmann::json& array, size_t i);
+void CopyJson(nlohmann::json& out, const nlohmann::json& j);
 // Checks the kind of an object reference; false for null.
 bool DeferRef(const nlohmann::json& j, ReadContext& ctx, void* slot, RefAssignFn assign);
 using AssetTest = bool (*)(const DataAsset*);
@@ -114,7 +119,7 @@ void ReadValue(T& out, const nlohmann::json& j, ReadContext& ctx) {
   } else if constexpr (std::is_same_v<T, Color>) {
     d::ReadColor(out, j, ctx);
   } else if constexpr (std::is_same_v<T, nlohmann::json>) {
-    out = j;
+    d::CopyJson(out, j);
   } else if constexpr (std::is_same_v<T, TemplateRef>) {
     d::ReadTemplateRef(out, j, ctx);
   } else if constexpr (d::IsRef<T>::value) {
@@ -127,18 +132,18 @@ void ReadValue(T& out, const nlohmann::json& j, ReadContext& ctx) {
     out = dynamic_cast<Asset*>(d::ReadAsset(j, ctx, &d::IsAsset<Asset>, typeid(Asset)));
   } else if constexpr (d::IsVector<T>::value) {
     using Element = typename T::value_type;
-    d::ExpectArray(j, ctx);
+    const size_t size = d::ExpectArray(j, ctx);
     // Sized once before reading, so references into the elements stay put until resolved.
     out.clear();
-    out.resize(j.size());
-    for (size_t i = 0; i < j.size(); ++i) {
+    out.resize(size);
+    for (size_t i = 0; i < size; ++i) {
       ReadContext::Segment s(ctx, i);
       if constexpr (std::is_same_v<Element, bool>) {
         bool b = false;
-        d::ReadBool(b, j[i], ctx);
+        d::ReadBool(b, d::Element(j, i), ctx);
         out[i] = b;
       } else {
-        ReadValue(out[i], j[i], ctx);
+        ReadValue(out[i], d::Element(j, i), ctx);
       }
     }
   } else if constexpr (d::Reflectable<T>) {

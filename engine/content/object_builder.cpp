@@ -147,6 +147,7 @@ GameObject* ObjectBuilder::BuildInstance(const nlohmann::json& node, ReadContext
   const Content::Document* doc = nullptr;
   {
     ReadContext::Segment s(ctx, "prefab");
+    content_detail::CheckInsideRoot(*JsonMember(node, "prefab"), ctx);
     for (const std::string* p : building_)
       if (*p == path) ctx.Fail("\"" + path + "\" contains an instance of itself");
     doc = &content_.Template(path);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/content/content.h"
+#include "engine/content/document.h"
 #include "engine/core/handle.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 // Where a value being read sits (file and JSON pointer, for messages) and what it may refer to:
 // the ids of the file being built, and the data asset that owns inline sub-assets.
 #include <cstddef>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 
@@ -83,11 +83,6 @@ std::string DescribeJson(const nlohmann::json& value);
 
 // The member `key` of an object, or null. (The library's own find() iterators trip GCC's
 // null-dereference analysis in optimised builds.)
-inline const nlohmann::json* JsonMember(const nlohmann::json& node, std::string_view key) {
-  if (!node.is_object()) return nullptr;
-  const auto& members = node.get_ref<const nlohmann::json::object_t&>();
-  auto it = members.find(key);
-  return it == members.end() ? nullptr : &it->second;
-}
+const nlohmann::json* JsonMember(const nlohmann::json& node, std::string_view key);
 
 }  // namespace engine

@@ -1,6 +1,3 @@
-#include <fstream>
-#include <sstream>
-
 #include "engine/content/content.h"
 #include "engine/core/engine.h"
 #include "engine/mesh/mesh.h"
@@ -37,11 +34,7 @@ std::shared_ptr<const Mesh> MeshLibrary::Load(std::string_view path) {
   } else {
     const std::string file = engine_.Get<Content>().FileOf(path);
     if (!path.ends_with(".obj")) throw ContentError(file, "", "meshes are Wavefront .obj files");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw ContentError(file, "", "cannot read the mesh file");
-    std::stringstream text;
-    text << in.rdbuf();
-    mesh = ParseObj(text.str(), file);
+    mesh = ParseObj(Content::ReadFile(file), file);
     mesh.name = std::string(path);
   }
   auto shared = std::make_shared<const Mesh>(std::move(mesh));

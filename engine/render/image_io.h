@@ -2,6 +2,7 @@
 // Picture files: PNG (and what else stb_image reads) in, PNG out. Rows top first, RGBA8.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -13,5 +14,7 @@ struct Image {
 
 // False, with `out` untouched, when the file is missing or not a picture.
 bool LoadImage(const std::string& file, Image& out);
+// The same for a picture already read; every row is decoded, so a cut or corrupt file fails.
+bool DecodeImage(std::string_view bytes, Image& out);
 
 }  // namespace engine

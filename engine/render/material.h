@@ -12,6 +12,7 @@
 // Shaders: "Standard" (lit), "Unlit", "Transparent" (lit, alpha blended), "Skybox" (colours
 // "_TopColor", "_HorizonColor", "_BottomColor" and "_Exponent", or a panorama in mainTexture).
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>

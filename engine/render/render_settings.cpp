@@ -1,6 +1,7 @@
 #include "engine/render/render_settings.h"
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "engine/content/content.h"
 #include "engine/content/field_reader.h"

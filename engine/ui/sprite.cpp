@@ -7,6 +7,7 @@
 #include "engine/content/content.h"
 #include "engine/content/reflector.h"
 #include "engine/core/engine.h"
+#include "engine/render/image_io.h"
 
 namespace engine::ui {
 
@@ -62,11 +63,15 @@ bool ReadPngSize(const std::string& file, Vector2& out) {
 }
 
 std::unique_ptr<DataAsset> ImportPngSprite(const std::string& file, std::string_view path) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) throw ContentError(file, "", "file not found");
-  Vector2 size;
-  if (!ReadPngSize(file, size)) throw ContentError(file, "", "not a PNG picture");
-  return Sprite::FromTexture(std::string(path), size);
+  const std::string bytes = Content::ReadFile(file);
+  static constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
+  if (!bytes.starts_with(kSignature)) throw ContentError(file, "", "not a PNG picture");
+  // Decoded whole, so a cut or corrupt picture stops the load headless too, not only the draw.
+  Image image;
+  if (!DecodeImage(bytes, image))
+    throw ContentError(file, "", "a broken PNG picture (it does not decode)");
+  return Sprite::FromTexture(std::string(path),
+                             {static_cast<float>(image.width), static_cast<float>(image.height)});
 }
 
 }  // namespace engine::ui

@@ -6,10 +6,13 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <string_view>
 
 #include "engine/content/content.h"
+#include "engine/content/type_registry.h"
 #include "engine/core/engine.h"
 #include "engine/core/world.h"
+#include "engine/mesh/mesh.h"
 #include "game/flow/check_point_manager_z.h"
 #include "game/flow/check_point_z.h"
 #include "game/flow/data/list_shop_data_z.h"
@@ -18,21 +21,72 @@
 #include "game/flow/data_manager_z.h"
 #include "game/flow/world_gate_z.h"
 #include "game/items/list_item_data_z.h"
+#include "gui/base_gui_extension.h"
 
 namespace {
 
 class Checker {
  public:
+  explicit Checker(ContentReport start = {}) : report(std::move(start)) {
+    seen_.insert(report.errors.begin(), report.errors.end());
+  }
   ContentReport report;
 
   template <class L>
   L* LoadList(const std::string& name) {
-    const std::string path = std::string(DataManagerZ::kListRoot) + "/" + name;
-    try {
-      return engine::Content::Get().Load<L>(path);
-    } catch (const std::exception& e) {
-      Error(e.what());
-      return nullptr;
+    L* list = nullptr;
+    Try([&] {
+      list = engine::Content::Get().Load<L>(std::string(DataManagerZ::kListRoot) + "/" + name);
+    });
+    return list;
+  }
+
+  // Every screen the game registers opens from its template, whose root is that screen.
+  void CheckScreens() {
+    engine::Content& content = engine::Content::Get();
+    for (const std::string& name : KeltoExtension::GUI::BaseGUIExtension::AllImplements()) {
+      const std::string path = "GUI/" + name;
+      if (!std::filesystem::exists(content.FilePath(path))) {
+        Error(fmt::format("screen {} has no template {}.json", name, path));
+        continue;
+      }
+      Try([&] { content.CheckTemplate(path, engine::TypeRegistry::FindComponent(name)); });
+    }
+  }
+
+  // Every file of the content by its kind, loaded or built as the game would: data assets,
+  // templates and scenes, pictures, sounds and meshes. World scenes were loaded already.
+  void CheckFiles() {
+    namespace fs = std::filesystem;
+    engine::Content& content = engine::Content::Get();
+    std::error_code ec;
+    std::set<std::string> files;  // sorted, so that the report reads the same every time
+    for (fs::recursive_directory_iterator it(content.root(), ec), end; !ec && it != end;
+         it.increment(ec))
+      if (it->is_regular_file(ec))
+        files.insert(fs::relative(it->path(), content.root(), ec).generic_string());
+    if (ec)
+      Error(fmt::format("{}: cannot list the content folder: {}", content.root(), ec.message()));
+    for (const std::string& file : files) {
+      const std::string_view top = std::string_view(file).substr(0, file.find('/'));
+      const std::string ext = fs::path(file).extension().string();
+      const std::string path = file.substr(0, file.size() - ext.size());
+      if (ext == ".png" || ext == ".wav" || ext == ".ogg") {
+        Try([&] { content.LoadAsset(file); });
+      } else if (ext == ".obj") {
+        Try([&] { engine::Engine::Current().Get<engine::MeshLibrary>().Load(file); });
+      } else if (ext != ".json") {
+        continue;  // notes and input scripts
+      } else if (top == "Scenes") {
+        const std::string name = path.substr(top.size() + 1);
+        if (!loadedScenes_.contains(name)) Try([&] { content.CheckScene(name); });
+      } else if (top == "Prefabs" || top == "GUI") {
+        Try([&] { content.CheckTemplate(path); });
+      } else if (path == kRemoteConfig) {
+        Try([&] { content.Template(path); });  // plain values, read by the remote config
+      } else {
+        Try([&] { content.LoadAsset(path); });
+      }
     }
   }
 
@@ -98,12 +152,8 @@ class Checker {
       return;
     }
     engine::Engine& engine = engine::Engine::Current();
-    try {
-      engine.scenes().LoadScene(world.Name);
-    } catch (const std::exception& e) {
-      Error(e.what());
-      return;
-    }
+    loadedScenes_.insert(world.Name);
+    if (!Try([&] { engine.scenes().LoadScene(world.Name); })) return;
     std::vector<CheckPointManagerZ*> managers;
     engine.world().FindObjectsOfType(managers, true);
     if (managers.size() != 1) {
@@ -141,7 +191,25 @@ class Checker {
     }
   }
 
-  void Error(std::string line) { report.errors.push_back(std::move(line)); }
+  // A file that failed once fails again the same way: each line is reported once.
+  void Error(std::string line) {
+    if (seen_.insert(line).second) report.errors.push_back(std::move(line));
+  }
+  template <class F>
+  bool Try(F&& f) {
+    try {
+      f();
+      return true;
+    } catch (const std::exception& e) {
+      Error(e.what());
+      return false;
+    }
+  }
+
+ private:
+  static constexpr std::string_view kRemoteConfig = "Datas/RemoteConfig";
+  std::set<std::string> seen_;
+  std::set<std::string> loadedScenes_;
 };
 
 }  // namespace
@@ -152,5 +220,12 @@ ContentReport CheckGameContent() {
   if (auto* hats = c.LoadList<ListShopDataZ>("Hats")) c.CheckShop(*hats, "hat");
   if (auto* items = c.LoadList<ListItemDataZ>("Items")) c.CheckIds(*items, "item");
   if (auto* worlds = c.LoadList<ListWorldDataZ>("Worlds")) c.CheckWorlds(*worlds);
+  c.CheckFiles();
   return c.report;
+}
+
+void CheckScreenTemplates(ContentReport& report) {
+  Checker c(std::move(report));
+  c.CheckScreens();
+  report = std::move(c.report);
 }

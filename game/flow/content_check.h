@@ -1,7 +1,9 @@
 #pragma once
 // Checks the authored game content for what authors get wrong: every list loads, IDs are
 // unique, every world has its scene, the scene's checkpoints follow the world's rooms, and
-// references resolve. Needs a running engine with the game's types registered.
+// every file of the content (data, templates, scenes, pictures, sounds, meshes) loads. Needs an
+// engine of its own with the game's types registered: world scenes are loaded into it. The
+// launch runs it too, so what it passes does not crash the game.
 #include <string>
 #include <vector>
 
@@ -12,3 +14,5 @@ struct ContentReport {
 };
 
 ContentReport CheckGameContent();
+// Adds to `report` every registered screen without a template ("GUI/<class>") whose root is it.
+void CheckScreenTemplates(ContentReport& report);

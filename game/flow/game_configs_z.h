@@ -1,5 +1,7 @@
 #pragma once
 // Per-view placement of the player's capsule, camera and graphic, read when the view changes.
+#include <nlohmann/json.hpp>
+
 #include "engine/content/data_asset.h"
 #include "engine/content/reflector.h"
 #include "engine/core/math.h"

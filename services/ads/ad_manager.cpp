@@ -1,6 +1,7 @@
 #include "services/ads/ad_manager.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>

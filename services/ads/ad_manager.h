@@ -3,7 +3,7 @@
 // from the remote settings, counters and cooldowns whether one may show, and answers every
 // caller exactly once.
 #include <functional>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "engine/content/reflector.h"

@@ -1,5 +1,7 @@
 #include "services/analytics/analytics_record.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // One event as the local providers write it: {"event", "params" in the order given, "t"}.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string_view>
 #include <vector>
 

@@ -75,6 +75,7 @@ TEST_F(ClipImportTest, BadFilesAreContentErrorsNamingTheFile) {
   } cases[] = {
       {"text.wav", {'h', 'e', 'l', 'l', 'o'}, "no RIFF/WAVE header"},
       {"nodata.wav", noData, "no data chunk"},
+      {"empty.wav", MakeWav({}, 1, 8000, 1, 16), "the data chunk holds no whole sample"},
       {"adpcm.wav", MakeWav({0.1f}, 1, 8000, 2, 4), "unsupported WAV encoding (format 2, 4 bits)"},
       {"block.wav", badBlock, "block size 7"},
       {"rate0.wav", MakeWav({0.1f}, 1, 0, 1, 16), "unsupported sample rate 0"},

@@ -10,8 +10,14 @@ namespace {
 struct BadCase {
   const char* name;
   std::function<void(Engine&, Content&)> load;
-  const char* message;  // after "<fixtures>/"
+  std::string message;  // after "<fixtures>/"
 };
+
+std::string Repeat(const std::string& s, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += s;
+  return out;
+}
 
 void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
 
@@ -22,6 +28,20 @@ const BadCase kCases[] = {
      "Bad/Syntax.json: parse error at line 1, column 29: syntax error while parsing value - "
      "unexpected '}'; "
      "expected '[', '{', or a literal"},
+    {"NumberOutOfRange", [](Engine&, Content& c) { c.Load<Item>("Bad/NumberOverflow"); },
+     "Bad/NumberOverflow.json: /price: number out of range: 1e400"},
+    {"BytesAfterTheValue", [](Engine&, Content& c) { c.Load<Item>("Bad/TrailingBytes"); },
+     "Bad/TrailingBytes.json: parse error at line 5, column 1: syntax error while parsing value - "
+     "unexpected '{'; expected end of input"},
+    {"NestedTooDeep", [](Engine&, Content& c) { c.Load<Item>("Bad/TooDeep"); },
+     "Bad/TooDeep.json: " + Repeat("/0", 256) + ": nested deeper than 256 levels"},
+    {"AssetPathLeavesTheFolder", [](Engine&, Content& c) { c.Load<Shop>("Bad/AssetOutside"); },
+     "Bad/AssetOutside.json: /items/1: \"../Datas/Sword\" leaves the content folder"},
+    {"TemplatePathLeavesTheFolder",
+     [](Engine&, Content& c) { c.Load<Shop>("Bad/TemplateOutside"); },
+     "Bad/TemplateOutside.json: /prefab: \"Prefabs/../../Prefabs/Flag\" leaves the content folder"},
+    {"PrefabPathLeavesTheFolder", [](Engine&, Content& c) { c.Instantiate("Bad/PrefabOutside"); },
+     "Bad/PrefabOutside.json: /children/0/prefab: \"/etc/Flag\" leaves the content folder"},
     {"WrongKind", [](Engine&, Content& c) { c.Load<Item>("Bad/WrongKind"); },
      "Bad/WrongKind.json: /price: expected an integer, found a string"},
     {"UnknownField", [](Engine&, Content& c) { c.Load<Item>("Bad/UnknownField"); },
@@ -75,6 +95,20 @@ TEST_P(ErrorTest, StopsWithOneLineNamingFilePointerAndExpectation) {
     FAIL() << "loaded without an error";
   } catch (const ContentError& e) {
     EXPECT_EQ(std::string(e.what()), std::string(CONTENT_FIXTURES) + "/" + c.message);
+  }
+}
+
+// Every way into the file system refuses a path out of the content folder, not only the readers.
+TEST_F(ContentTest, NoPathLeavesTheContentFolder) {
+  for (const char* path : {"../x", "a/../../x", "/etc/passwd", "a/..", ".."}) {
+    SCOPED_TRACE(path);
+    EXPECT_FALSE(Content::InsideRoot(path));
+    EXPECT_THROW(content.FileOf(path), ContentError);
+    EXPECT_THROW(content.LoadAsset(path), ContentError);
+  }
+  for (const char* path : {"Datas/Sword", "a..b/c", "..a/b", "Datas/.hidden"}) {
+    SCOPED_TRACE(path);
+    EXPECT_TRUE(Content::InsideRoot(path));
   }
 }
 

@@ -1,6 +1,12 @@
 #include "engine/content/content.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/slider.h"
@@ -82,8 +88,35 @@ TEST_F(UiContentTest, ATemplateBuildsALaidOutWorkingScreen) {
   EXPECT_NEAR(list.commands[0].color.a, 128 / 255.0f * 0.5f, 1e-6) << "times the group's alpha";
 }
 
-TEST_F(UiContentTest, AMissingPictureIsAContentError) {
-  EXPECT_THROW(content.Load<Sprite>("Textures/UI/none.png"), ContentError);
+// Decoded whole at load, so a cut picture stops a headless run as it would a window's draw.
+TEST_F(UiContentTest, AMissingOrBrokenPictureIsAContentError) {
+  const std::filesystem::path dir =
+      std::filesystem::path(testing::TempDir()) / ("ui_pictures_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  std::ifstream in(std::string(UI_FIXTURES) + "/Textures/UI/frame.png", std::ios::binary);
+  const std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_GT(png.size(), 80u);
+  const struct {
+    const char* file;
+    std::string bytes;  // none: the file is missing
+    const char* reason;
+  } cases[] = {
+      {"none.png", {}, "file not found"},
+      {"text.png", "hello", "not a PNG picture"},
+      {"cut.png", png.substr(0, 80), "a broken PNG picture (it does not decode)"},
+  };
+  content.SetRoot(dir.string());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    if (!c.bytes.empty()) std::ofstream(dir / c.file, std::ios::binary) << c.bytes;
+    try {
+      content.Load<Sprite>(c.file);
+      ADD_FAILURE() << "loaded";
+    } catch (const ContentError& e) {
+      EXPECT_EQ(e.detail(), c.reason);
+    }
+  }
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

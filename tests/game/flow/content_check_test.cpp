@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <set>
 
 #include "tests/game/flow/flow_test_support.h"
 
@@ -29,11 +30,31 @@ TEST_F(ContentCheckTest, ShippedContentIsOkWithOneLinePerWorld) {
                           "w2_room5"));
 }
 
+TEST_F(ContentCheckTest, EveryScreenOfTheShippedContentOpensFromItsTemplate) {
+  ContentReport report;
+  CheckScreenTemplates(report);
+  EXPECT_TRUE(report.ok()) << ::testing::PrintToString(report.errors);
+}
+
 // The small content the broken cases start from passes as it is.
 class FixtureContentTest : public ContentTest {
  protected:
   FixtureContentTest() : ContentTest(std::string(FLOW_FIXTURES) + "/content") {}
 };
+
+// The fixture has no screens: each one the game registers is named, once, after what was there.
+TEST_F(FixtureContentTest, AScreenWithoutItsTemplateIsAnError) {
+  ContentReport report{.worlds = {}, .errors = {"earlier"}};
+  CheckScreenTemplates(report);
+  CheckScreenTemplates(report);
+  ASSERT_GT(report.errors.size(), 2u);
+  EXPECT_EQ(report.errors.front(), "earlier");
+  EXPECT_THAT(
+      report.errors,
+      ::testing::Contains("screen CheckPointCGUIZ has no template GUI/CheckPointCGUIZ.json"));
+  EXPECT_EQ(std::set<std::string>(report.errors.begin(), report.errors.end()).size(),
+            report.errors.size());
+}
 
 TEST_F(FixtureContentTest, IntactFixtureIsOk) {
   const ContentReport report = CheckGameContent();
