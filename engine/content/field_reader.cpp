@@ -184,7 +184,7 @@ size_t ExpectArray(const nlohmann::json& j, ReadContext& ctx) {
 
 const nlohmann::json& Element(const nlohmann::json& array, size_t i) { return array[i]; }
 
-void CopyJson(nlohmann::json& out, const nlohmann::json& j) { out = j; }
+void ReadRawJson(RawJson& out, const nlohmann::json& j) { out.Set(j); }
 
 bool DeferRef(const nlohmann::json& j, ReadContext& ctx, void* slot, RefAssignFn assign) {
   if (j.is_null()) return false;

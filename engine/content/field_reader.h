@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/content/data_asset.h"
+#include "engine/content/raw_json.h"
 #include "engine/content/read_context.h"
 #include "engine/content/ref_scope.h"
 #include "engine/content/template_ref.h"
@@ -63,7 +64,7 @@ void ReadTemplateRef(TemplateRef& out, const nlohmann::json& j, ReadContext& ctx
 // The array's length; fails for anything else.
 size_t ExpectArray(const nlohmann::json& j, ReadContext& ctx);
 const nlohmann::json& Element(const nlohmann::json& array, size_t i);
-void CopyJson(nlohmann::json& out, const nlohmann::json& j);
+void ReadRawJson(RawJson& out, const nlohmann::json& j);
 // Checks the kind of an object reference; false for null.
 bool DeferRef(const nlohmann::json& j, ReadContext& ctx, void* slot, RefAssignFn assign);
 using AssetTest = bool (*)(const DataAsset*);
@@ -118,8 +119,8 @@ void ReadValue(T& out, const nlohmann::json& j, ReadContext& ctx) {
     d::ReadQuaternion(out, j, ctx);
   } else if constexpr (std::is_same_v<T, Color>) {
     d::ReadColor(out, j, ctx);
-  } else if constexpr (std::is_same_v<T, nlohmann::json>) {
-    d::CopyJson(out, j);
+  } else if constexpr (std::is_same_v<T, RawJson>) {
+    d::ReadRawJson(out, j);
   } else if constexpr (std::is_same_v<T, TemplateRef>) {
     d::ReadTemplateRef(out, j, ctx);
   } else if constexpr (d::IsRef<T>::value) {

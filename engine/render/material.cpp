@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "engine/content/content.h"
 #include "engine/content/read_context.h"
@@ -236,7 +237,8 @@ void Material::OnLoaded() {
   SetMainTexture(fileMainTexture_);
   SetVector("_MainTex_ST", {fileScale_.x, fileScale_.y, fileOffset_.x, fileOffset_.y});
 
-  const auto each = [&](const nlohmann::json& table, const char* key, auto&& apply) {
+  const auto each = [&](const RawJson& raw, const char* key, auto&& apply) {
+    const nlohmann::json& table = raw.get();
     if (table.is_null()) return;
     ReadContext::Segment s(ctx, key);
     if (!table.is_object()) ctx.Expected("an object of named values", table);
@@ -280,7 +282,8 @@ void Material::OnLoaded() {
   });
   for (const std::string& k : fileKeywords_) EnableKeyword(k);
 
-  fileFloats_ = fileInts_ = fileColors_ = fileVectors_ = fileTextures_ = nullptr;
+  for (RawJson* raw : {&fileFloats_, &fileInts_, &fileColors_, &fileVectors_, &fileTextures_})
+    raw->Reset();
   fileKeywords_.clear();
 }
 

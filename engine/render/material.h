@@ -12,12 +12,12 @@
 // Shaders: "Standard" (lit), "Unlit", "Transparent" (lit, alpha blended), "Skybox" (colours
 // "_TopColor", "_HorizonColor", "_BottomColor" and "_Exponent", or a panorama in mainTexture).
 #include <cstdint>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/content/data_asset.h"
+#include "engine/content/raw_json.h"
 #include "engine/content/reflector.h"
 #include "engine/core/math.h"
 #include "engine/render/blend_state.h"
@@ -118,7 +118,7 @@ class Material : public DataAsset {
   std::string fileMainTexture_;
   Vector2 fileOffset_{0, 0};
   Vector2 fileScale_{1, 1};
-  nlohmann::json fileFloats_, fileInts_, fileColors_, fileVectors_, fileTextures_;
+  RawJson fileFloats_, fileInts_, fileColors_, fileVectors_, fileTextures_;
   std::vector<std::string> fileKeywords_;
 };
 

@@ -1,8 +1,7 @@
 #pragma once
 // Per-view placement of the player's capsule, camera and graphic, read when the view changes.
-#include <nlohmann/json.hpp>
-
 #include "engine/content/data_asset.h"
+#include "engine/content/raw_json.h"
 #include "engine/content/reflector.h"
 #include "engine/core/math.h"
 
@@ -23,7 +22,7 @@ struct ViewConfigs {
 class GameConfigsZ : public engine::DataAsset {
  public:
   // The audio configuration joins when the audio settings asset exists.
-  nlohmann::json Audio;
+  engine::RawJson Audio;
   ViewConfigs TPSConfigs, FPSConfigs;
 
   static void Reflect(engine::Reflector<GameConfigsZ>& r) {

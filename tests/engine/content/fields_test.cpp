@@ -48,7 +48,7 @@ TEST_F(FieldsTest, EveryKindOfFieldReadsFromOneFixture) {
   ASSERT_EQ(k->ranges.size(), 2u);
   EXPECT_FLOAT_EQ(k->ranges[0].max, 2);
   EXPECT_FLOAT_EQ(k->ranges[1].max, 1);
-  EXPECT_EQ(k->raw, nlohmann::json::parse(R"({"any": [1, "x"]})"));
+  EXPECT_EQ(k->raw.get(), nlohmann::json::parse(R"({"any": [1, "x"]})"));
   ASSERT_NE(k->item, nullptr);
   EXPECT_EQ(k->item->id, "sword");
   ASSERT_NE(dynamic_cast<Hat*>(k->inlineItem), nullptr);

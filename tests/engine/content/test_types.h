@@ -80,7 +80,7 @@ struct Kinds : KindsBase {
   std::vector<bool> bools;
   Range range;
   std::vector<Range> ranges;
-  nlohmann::json raw;
+  RawJson raw;
   Item* item = nullptr;
   Item* inlineItem = nullptr;
   TemplateRef prefab;
