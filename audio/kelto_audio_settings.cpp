@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/store/store.h"
+#include "kit/stored_settings_extension.h"
 #include "kit/stored_settings_keys.h"
 
 namespace KeltoExtension {
@@ -50,7 +51,7 @@ void KeltoAudioSettings::SetOn(AudioMixerGroupType type, bool on) {
 
 float KeltoAudioSettings::GetVolumn(AudioMixerGroupType type) {
   if (!IsOn(type)) return 0;
-  return engine::Prefs::GetFloat(keys().volume[Index(type)], GetDefault(type));
+  return StoredSettingsExtension::GetFloatIn(keys().volume[Index(type)], GetDefault(type), 0, 1);
 }
 
 void KeltoAudioSettings::SetVolumn(AudioMixerGroupType type, float value) {

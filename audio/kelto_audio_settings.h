@@ -19,7 +19,8 @@ class KeltoAudioSettings {
   static bool IsOn(AudioMixerGroupType type);
   static void SetOn(AudioMixerGroupType type, bool on);
   static void Toggle(AudioMixerGroupType type) { SetOn(type, !IsOn(type)); }
-  // 0 while the group is off, so the stored volume survives a switch off and on.
+  // 0 while the group is off, so the stored volume survives a switch off and on; a stored volume
+  // outside 0..1 reads as the default.
   static float GetVolumn(AudioMixerGroupType type);
   static void SetVolumn(AudioMixerGroupType type, float value);
   static float GetDefault(AudioMixerGroupType type);

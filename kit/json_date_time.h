@@ -2,6 +2,7 @@
 // A date-time as the JSON writer sees it: {"value": <packed form>}.
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "kit/date_time.h"
 
@@ -19,6 +20,11 @@ struct JsonDateTime {
 inline void to_json(nlohmann::json& j, const JsonDateTime& d) {
   j = nlohmann::json{{"value", d.value}};
 }
-inline void from_json(const nlohmann::json& j, JsonDateTime& d) { j.at("value").get_to(d.value); }
+// Only a whole number: a float would have to be cast, and one beyond int64 has no value.
+inline void from_json(const nlohmann::json& j, JsonDateTime& d) {
+  const nlohmann::json& value = j.at("value");
+  if (!value.is_number_integer()) throw std::invalid_argument("a date-time's value is not whole");
+  value.get_to(d.value);
+}
 
 }  // namespace KeltoExtension

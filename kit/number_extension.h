@@ -1,4 +1,5 @@
 #pragma once
+#include <climits>
 #include <cstdint>
 
 namespace KeltoExtension::NumberExtension {
@@ -7,6 +8,16 @@ namespace KeltoExtension::NumberExtension {
 template <class T>
 bool InRange(T value, T min, T max) {
   return value >= min && value <= max;
+}
+
+// a + b and a - b, held at the ends of int's range instead of overflowing.
+inline int SaturatingAdd(int a, int b) {
+  int sum;
+  return __builtin_add_overflow(a, b, &sum) ? (b > 0 ? INT_MAX : INT_MIN) : sum;
+}
+inline int SaturatingSubtract(int a, int b) {
+  int difference;
+  return __builtin_sub_overflow(a, b, &difference) ? (b < 0 ? INT_MAX : INT_MIN) : difference;
 }
 
 // Whole mebibytes, rounded up.

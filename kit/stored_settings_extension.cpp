@@ -1,5 +1,7 @@
 #include "kit/stored_settings_extension.h"
 
+#include <fmt/format.h>
+
 #include "kit/color_extension.h"
 #include "kit/json_date_time.h"
 
@@ -23,9 +25,15 @@ void SetDateTime(std::string_view key, const DateTime& value) {
 }
 
 DateTime GetDateTime(std::string_view key, const DateTime& defaultValue) {
-  const std::string text = engine::Prefs::GetString(key, "");
-  if (text.empty()) return defaultValue;
-  return nlohmann::json::parse(text).get<JsonDateTime>();
+  const std::optional<JsonDateTime> value = FindValue<JsonDateTime>(key);
+  return value ? DateTime(*value) : defaultValue;
+}
+
+float GetFloatIn(std::string_view key, float defaultValue, float min, float max) {
+  const float value = engine::Prefs::GetFloat(key, defaultValue);
+  if (value >= min && value <= max) return value;
+  engine::Prefs::WarnUnreadable(key, fmt::format("holds {}, outside {}..{}", value, min, max));
+  return defaultValue;
 }
 
 void SetVector3(std::string_view key, const engine::Vector3& value) {

@@ -70,10 +70,10 @@ engine::Content& SetUpContent(engine::Engine& engine, const Options& o, const ch
 ContentReport CheckContentAt(const Options& o, const char* argv0, std::string& root) {
   using namespace engine;
   std::unique_ptr<Store> store = MakeMemoryStore();
-  Prefs::SetStore(store.get());
   ContentReport report;
   {
     Engine engine(EngineConfig{.seed = o.seed});
+    engine.SetStore(store.get());
     Content& content = SetUpContent(engine, o, argv0);
     root = content.root();
     // What the launch reads first comes first, so that its fault is the one a launch reports.
@@ -90,7 +90,6 @@ ContentReport CheckContentAt(const Options& o, const char* argv0, std::string& r
       report.errors.insert(report.errors.begin(), application);
     }
   }
-  Prefs::SetStore(nullptr);
   return report;
 }
 
@@ -129,9 +128,8 @@ int Run(const Options& o, const char* argv0) {
     std::fprintf(stderr, "error: %s\n", Log::Get().fileError().c_str());
     return 1;
   }
-  const std::string savePath = o.save.empty() ? DefaultSavePath() : o.save;
+  const std::string savePath = o.save.empty() ? DefaultSavePath("parkour") : o.save;
   std::unique_ptr<Store> store = OpenSqliteStore(savePath);
-  Prefs::SetStore(store.get());
 
   // The window outlives the engine: its renderer and sound device need the context and SDL.
   std::unique_ptr<WindowHost> window;
@@ -149,6 +147,7 @@ int Run(const Options& o, const char* argv0) {
     Log::Warning("--screenshot needs a window: no screenshot written");
 
   Engine engine(EngineConfig{.seed = o.seed});
+  engine.SetStore(store.get());
   // Providers belong to the engine they serve; the file is kept to ask at exit whether every
   // event reached it.
   API::LogEvent::FileAnalyticsService* analyticsFile = nullptr;
@@ -197,7 +196,6 @@ int Run(const Options& o, const char* argv0) {
   // The game played on, but a file that was asked for is short (its error is printed).
   if (code == 0 && (!Log::Get().fileError().empty() || (analyticsFile && analyticsFile->failed())))
     code = 1;
-  Prefs::SetStore(nullptr);
   return code;
 }
 

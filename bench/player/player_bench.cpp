@@ -28,9 +28,9 @@ PlayerZ* Player() {
 
 void BM_PlayerFrame(benchmark::State& state) {
   auto store = engine::MakeMemoryStore();
-  engine::Prefs::SetStore(store.get());
   {
     engine::Engine engine;
+    engine.SetStore(store.get());
     engine.Get<engine::SceneRenderSettings>();
     RegisterAllTypes();
     engine::Content& content = engine.Get<engine::Content>();
@@ -65,7 +65,6 @@ void BM_PlayerFrame(benchmark::State& state) {
         static_cast<double>(parkour::testing::AllocationCount() - before) /
         static_cast<double>(frames ? frames : 1);
   }
-  engine::Prefs::SetStore(nullptr);
 }
 BENCHMARK(BM_PlayerFrame)->Unit(benchmark::kMicrosecond);
 

@@ -28,6 +28,8 @@
 
 namespace engine {
 
+class Store;
+
 struct EngineConfig {
   double fixedDeltaTime = 0.02;
   uint64_t seed = 1;
@@ -52,6 +54,10 @@ class Engine {
   Clocks& clocks() { return clocks_; }
   Input& input() { return input_; }
   Application& application() { return application_; }
+  // The stored settings that Prefs reaches while this engine is current; not owned, and it
+  // must outlive the engine.
+  void SetStore(Store* store) { store_ = store; }
+  Store* store() const { return store_; }
 
   // The system of type S, created on first use (given this engine when S takes one).
   template <class S>
@@ -83,6 +89,7 @@ class Engine {
   Application application_;
   Clocks clocks_;
   Input input_;
+  Store* store_ = nullptr;
   std::unique_ptr<Scheduler> tasks_;
   std::unique_ptr<World> world_;
   std::unique_ptr<SceneManager> scenes_;

@@ -16,13 +16,13 @@ const char* EnvPath(const char* name, bool mustBeAbsolute) {
 
 }  // namespace
 
-std::string DefaultSavePath() {
-  constexpr const char* kTail = "parkour/settings.sqlite";
+std::string DefaultSavePath(std::string_view folder) {
+  const std::filesystem::path tail = std::filesystem::path(folder) / "settings.sqlite";
   if (const char* xdg = EnvPath("XDG_DATA_HOME", true)) {
-    return (std::filesystem::path(xdg) / kTail).string();
+    return (std::filesystem::path(xdg) / tail).string();
   }
   if (const char* home = EnvPath("HOME", false)) {
-    return (std::filesystem::path(home) / ".local/share" / kTail).string();
+    return (std::filesystem::path(home) / ".local/share" / tail).string();
   }
   return "./settings.sqlite";
 }

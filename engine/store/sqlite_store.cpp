@@ -2,13 +2,13 @@
 #include <strings.h>
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <filesystem>
-#include <limits>
 #include <system_error>
 
 #include "engine/core/error.h"
-#include "engine/store/store.h"
+#include "engine/store/cached_store.h"
 
 namespace engine {
 namespace {
@@ -19,11 +19,9 @@ constexpr int kBusyTimeoutMs = 250;
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, type TEXT NOT NULL, value NOT "
     "NULL)";
-constexpr const char* kSelect = "SELECT type, value FROM settings WHERE key = ?1";
 constexpr const char* kUpsert =
     "INSERT INTO settings (key, type, value) VALUES (?1, ?2, ?3) "
     "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value";
-constexpr const char* kHas = "SELECT 1 FROM settings WHERE key = ?1";
 constexpr const char* kDelete = "DELETE FROM settings WHERE key = ?1";
 constexpr const char* kDeleteAll = "DELETE FROM settings";
 
@@ -36,8 +34,7 @@ struct StmtFinalizer {
 using Db = std::unique_ptr<sqlite3, DbCloser>;
 using Stmt = std::unique_ptr<sqlite3_stmt, StmtFinalizer>;
 
-// Resets on every exit: a statement left mid-result would pin an old read snapshot, so later
-// reads would miss what another connection wrote.
+// Resets on every exit: a statement left unreset would keep its hold on the file.
 class Use {
  public:
   explicit Use(sqlite3_stmt* s) : s_(s) {}
@@ -58,7 +55,15 @@ void BindText(sqlite3_stmt* s, int index, std::string_view text) {
                       SQLITE_UTF8);
 }
 
-class SqliteStore final : public Store {
+// Text in a number's row, as a hand-written row may hold it; all of it must be the number.
+template <typename T>
+bool ParseWhole(std::string_view text, T& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+class SqliteStore final : public CachedStore {
  public:
   explicit SqliteStore(std::string path) : path_(std::move(path)) {
     CreateParentFolders();
@@ -71,87 +76,54 @@ class SqliteStore final : public Store {
     if (sqlite3_db_readonly(db_.get(), "main") == 1) Fail("the file is read-only");
     sqlite3_busy_timeout(db_.get(), kBusyTimeoutMs);
 
-    // The first read of the file: this is where a non-database file shows itself.
+    // Only reads until the file is known to be ours (or empty): another program's database is
+    // refused as it was found.
+    const bool empty = CheckSchema();
     std::string mode = QueryText("PRAGMA journal_mode=WAL");
     if (strcasecmp(mode.c_str(), "wal") != 0) Fail("cannot use a WAL journal (got '" + mode + "')");
     Exec("PRAGMA synchronous=NORMAL");
-    Exec(kCreateTable);
-    CheckShape();
+    if (empty) Exec(kCreateTable);
 
-    select_ = Prepare(kSelect);
     upsert_ = Prepare(kUpsert);
-    has_ = Prepare(kHas);
     delete_ = Prepare(kDelete);
     deleteAll_ = Prepare(kDeleteAll);
+    LoadAll();
   }
 
-  int GetInt(std::string_view key, int defaultValue) override {
-    int result = defaultValue;
-    Read(key, [&](std::string_view type, sqlite3_stmt* s) {
-      if (type == "int") result = static_cast<int>(sqlite3_column_int64(s, 1));
-    });
-    return result;
-  }
-
-  float GetFloat(std::string_view key, float defaultValue) override {
-    float result = defaultValue;
-    Read(key, [&](std::string_view type, sqlite3_stmt* s) {
-      if (type == "int") {
-        result = static_cast<float>(sqlite3_column_int64(s, 1));
-      } else if (type == "float") {
-        int storage = sqlite3_column_type(s, 1);
-        result = storage == SQLITE_FLOAT || storage == SQLITE_INTEGER
-                     ? static_cast<float>(sqlite3_column_double(s, 1))
-                     : std::numeric_limits<float>::quiet_NaN();
-      }
-    });
-    return result;
-  }
-
-  std::string GetString(std::string_view key, std::string_view defaultValue) override {
-    std::string result(defaultValue);
-    Read(key, [&](std::string_view type, sqlite3_stmt* s) {
-      if (type != "string") return;
-      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
-      result.assign(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(s, 1)));
-    });
-    return result;
-  }
-
-  void SetInt(std::string_view key, int value) override {
-    Write(key, "int", [&](sqlite3_stmt* s) { sqlite3_bind_int64(s, 3, value); });
-  }
-
-  void SetFloat(std::string_view key, float value) override {
-    // SQLite turns a NaN REAL into NULL; keep it as text so it reads back as NaN.
-    Write(key, "float", [&](sqlite3_stmt* s) {
-      if (std::isnan(value)) {
-        BindText(s, 3, "nan");
-      } else {
-        sqlite3_bind_double(s, 3, static_cast<double>(value));
-      }
-    });
-  }
-
-  void SetString(std::string_view key, std::string_view value) override {
-    Write(key, "string", [&](sqlite3_stmt* s) { BindText(s, 3, value); });
-  }
-
-  bool HasKey(std::string_view key) override {
-    sqlite3_stmt* s = has_.get();
+ protected:
+  // One autocommit statement per change: on return it is in the WAL, beyond this process's reach.
+  void Write(std::string_view key, const Value& value) override {
+    sqlite3_stmt* s = upsert_.get();
     Use use(s);
     BindText(s, 1, key);
-    return Step(s, key, "read") == SQLITE_ROW;
+    if (const int64_t* i = std::get_if<int64_t>(&value)) {
+      sqlite3_bind_text(s, 2, "int", -1, SQLITE_STATIC);
+      sqlite3_bind_int64(s, 3, *i);
+    } else if (const double* d = std::get_if<double>(&value)) {
+      sqlite3_bind_text(s, 2, "float", -1, SQLITE_STATIC);
+      // SQLite turns a NaN REAL into NULL; keep it as text so it reads back as NaN.
+      if (std::isnan(*d)) {
+        BindText(s, 3, "nan");
+      } else {
+        sqlite3_bind_double(s, 3, *d);
+      }
+    } else if (const std::string* text = std::get_if<std::string>(&value)) {
+      sqlite3_bind_text(s, 2, "string", -1, SQLITE_STATIC);
+      BindText(s, 3, *text);
+    } else {
+      return;  // never set: only loaded rows are unreadable
+    }
+    Step(s, key, "store");
   }
 
-  void DeleteKey(std::string_view key) override {
+  void Erase(std::string_view key) override {
     sqlite3_stmt* s = delete_.get();
     Use use(s);
     BindText(s, 1, key);
     Step(s, key, "delete");
   }
 
-  void DeleteAll() override {
+  void EraseAll() override {
     sqlite3_stmt* s = deleteAll_.get();
     Use use(s);
     if (sqlite3_step(s) != SQLITE_DONE)
@@ -194,8 +166,39 @@ class SqliteStore final : public Store {
     Stmt s = Prepare(sql);
     int rc = sqlite3_step(s.get());
     if (rc != SQLITE_ROW) Fail(rc == SQLITE_DONE ? std::string("no answer to ") + sql : Message());
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 0));
-    return text ? text : "";
+    return Text(s.get(), 0);
+  }
+
+  static std::string Text(sqlite3_stmt* s, int col) {
+    const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s, col));
+    return t ? std::string(t, static_cast<size_t>(sqlite3_column_bytes(s, col))) : std::string();
+  }
+
+  // True for a database with nothing in it yet. The first read of the file: this is where a
+  // non-database file shows itself.
+  bool CheckSchema() const {
+    Stmt s = Prepare(
+        "SELECT type, name FROM sqlite_schema WHERE substr(name, 1, 7) <> 'sqlite_' ORDER BY name");
+    size_t objects = 0;
+    std::string settingsType, others;
+    int rc;
+    while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
+      ++objects;
+      std::string type = Text(s.get(), 0), name = Text(s.get(), 1);
+      if (name == "settings") {
+        settingsType = type;
+      } else if (type == "table") {
+        others += (others.empty() ? "'" : ", '") + name + "'";
+      }
+    }
+    if (rc != SQLITE_DONE) Fail(Message());
+    if (objects == 0) return true;
+    if (settingsType.empty())
+      Fail("not a settings database: no table 'settings'" +
+           (others.empty() ? std::string() : ", only " + others));
+    if (settingsType != "table") Fail("'settings' is a " + settingsType + ", not a table");
+    CheckShape();
+    return false;
   }
 
   // The table may predate this program; refuse one we would misread or corrupt.
@@ -211,13 +214,9 @@ class SqliteStore final : public Store {
     size_t n = 0;
     int rc;
     while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
-      auto text = [&](int col) {
-        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s.get(), col));
-        return std::string(t ? t : "");
-      };
       if (n >= kExpected.size()) Fail("table 'settings' has more columns than key, type, value");
       const Column& want = kExpected[n];
-      std::string name = text(1), type = text(2);
+      std::string name = Text(s.get(), 1), type = Text(s.get(), 2);
       if (name != want.name || strcasecmp(type.c_str(), want.type) != 0 ||
           sqlite3_column_int(s.get(), 5) != want.pk) {
         Fail("table 'settings' has an unexpected column " + std::to_string(n) + " '" + name + " " +
@@ -229,8 +228,33 @@ class SqliteStore final : public Store {
     if (n != kExpected.size()) Fail("table 'settings' lacks columns; expected key, type, value");
   }
 
-  // Any failure is fatal, reads included: a read that quietly gave the default would let the
-  // game write that default over real progress.
+  // Every row at once: a save holds a few hundred, and later reads never reach the file.
+  void LoadAll() {
+    Stmt s = Prepare("SELECT key, type, value FROM settings");
+    int rc;
+    while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) Keep(Text(s.get(), 0), RowValue(s.get()));
+    if (rc != SQLITE_DONE) Fail("cannot read the settings: " + Message());
+  }
+
+  // The row as typed reads see it; anything this program would not have written is Unreadable.
+  static Value RowValue(sqlite3_stmt* s) {
+    const std::string type = Text(s, 1);
+    const int storage = sqlite3_column_type(s, 2);
+    if (type == "int") {
+      if (storage == SQLITE_INTEGER) return sqlite3_column_int64(s, 2);
+      int64_t i = 0;
+      if (storage == SQLITE_TEXT && ParseWhole(Text(s, 2), i)) return i;
+    } else if (type == "float") {
+      if (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER) return sqlite3_column_double(s, 2);
+      double d = 0;  // "nan" is how a NaN is kept
+      if (storage == SQLITE_TEXT && ParseWhole(Text(s, 2), d)) return d;
+    } else if (type == "string") {
+      return Text(s, 2);
+    }
+    return Unreadable{};
+  }
+
+  // Any failure is fatal: a write that quietly failed would lose what the game was told was kept.
   int Step(sqlite3_stmt* s, std::string_view key, const char* action) const {
     int rc = sqlite3_step(s);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
@@ -239,30 +263,9 @@ class SqliteStore final : public Store {
     return rc;
   }
 
-  template <typename OnRow>
-  void Read(std::string_view key, OnRow&& onRow) {
-    sqlite3_stmt* s = select_.get();
-    Use use(s);
-    BindText(s, 1, key);
-    if (Step(s, key, "read") != SQLITE_ROW) return;
-    const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
-    onRow(std::string_view(type ? type : "", static_cast<size_t>(sqlite3_column_bytes(s, 0))), s);
-  }
-
-  // One autocommit statement per set: on return it is in the WAL, beyond this process's reach.
-  template <typename BindValue>
-  void Write(std::string_view key, const char* type, BindValue&& bindValue) {
-    sqlite3_stmt* s = upsert_.get();
-    Use use(s);
-    BindText(s, 1, key);
-    sqlite3_bind_text(s, 2, type, -1, SQLITE_STATIC);
-    bindValue(s);
-    Step(s, key, "store");
-  }
-
   std::string path_;
   Db db_;
-  Stmt select_, upsert_, has_, delete_, deleteAll_;
+  Stmt upsert_, delete_, deleteAll_;
 };
 
 }  // namespace

@@ -1,7 +1,13 @@
 #pragma once
 // Stored settings: a persistent key-value store of ints, floats and strings. Every set is
-// written through at once, so a killed process loses nothing it was told was stored.
+// written through at once, so a killed process loses nothing it was told was stored; reads are
+// served from memory.
+//
+// A stored value that a typed read cannot take (a string read as an int, an int beyond int's
+// range, a float beyond float's) gives the read's default, and the first time for each key a
+// warning names the key: a damaged save never stops the game.
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -19,22 +25,29 @@ class Store {
   virtual bool HasKey(std::string_view key) = 0;
   virtual void DeleteKey(std::string_view key) = 0;
   virtual void DeleteAll() = 0;
+
+  // For readers that check more than the type (a range, a format): the value stored under `key`
+  // `what` (such as "is not a date"), so its default stands in. Warns once per key.
+  void WarnUnreadable(std::string_view key, std::string_view what);
+
+ private:
+  std::set<std::string, std::less<>> warned_;
 };
 
 // The in-memory store, for tests and tools.
 std::unique_ptr<Store> MakeMemoryStore();
 // The SQLite store at `path` (created with its folders when missing). Throws FatalError with
-// the path and SQLite's message when it cannot be opened or is not a settings database.
+// the path and SQLite's message when it cannot be opened or is not a settings database; a
+// foreign database is refused before anything is written to it.
 std::unique_ptr<Store> OpenSqliteStore(const std::string& path);
-// $XDG_DATA_HOME/parkour/settings.sqlite, else ~/.local/share/parkour/settings.sqlite.
-std::string DefaultSavePath();
+// `folder`/settings.sqlite under $XDG_DATA_HOME, else under ~/.local/share; the app names the
+// folder (the engine knows no game).
+std::string DefaultSavePath(std::string_view folder);
 
-// The process's current store, reached from anywhere in the game.
+// The current engine's store, reached from anywhere in the game.
 class Prefs {
  public:
-  static void SetStore(Store* store) { current_ = store; }
-  static Store& store();  // throws FatalError when none is set
-  static bool HasStore() { return current_ != nullptr; }
+  static Store& store();  // throws FatalError when no engine runs or it has no store
 
   static int GetInt(std::string_view key, int d = 0) { return store().GetInt(key, d); }
   static float GetFloat(std::string_view key, float d = 0) { return store().GetFloat(key, d); }
@@ -47,9 +60,9 @@ class Prefs {
   static bool HasKey(std::string_view key) { return store().HasKey(key); }
   static void DeleteKey(std::string_view key) { store().DeleteKey(key); }
   static void DeleteAll() { store().DeleteAll(); }
-
- private:
-  static inline Store* current_ = nullptr;
+  static void WarnUnreadable(std::string_view key, std::string_view what) {
+    store().WarnUnreadable(key, what);
+  }
 };
 
 }  // namespace engine

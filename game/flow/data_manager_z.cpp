@@ -1,5 +1,8 @@
 #include "game/flow/data_manager_z.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/content/content.h"
 #include "engine/content/reflector.h"
 #include "engine/core/log.h"
@@ -8,12 +11,15 @@
 #include "game/flow/check_point_z.h"
 #include "game/flow/data/view_param.h"
 #include "game/flow/stored_settings_keys_z.h"
+#include "kit/number_extension.h"
 #include "kit/stored_settings_extension.h"
 #include "services/analytics/analytics_logger.h"
 
 namespace keys = StoredSettingsKeysZ;
 namespace sse = KeltoExtension::StoredSettingsExtension;
 using engine::Prefs;
+using KeltoExtension::NumberExtension::SaturatingAdd;
+using KeltoExtension::NumberExtension::SaturatingSubtract;
 
 void DataManagerZ::Reflect(engine::Reflector<DataManagerZ>& r) {
   r.Field("engagementTimes", &DataManagerZ::engagementTimes);
@@ -52,30 +58,41 @@ void DataManagerZ::SetCoin(int value) {
   OnChangeCoin(value);
 }
 void DataManagerZ::GetCoin(int value, int quantity) {
-  SetCoin(Coin() + value);
+  SetCoin(SaturatingAdd(Coin(), value));
   OnGetCoin(quantity);
 }
 bool DataManagerZ::SpendCoin(int value) {
   const int coin = Coin();
   if (coin < value) return false;
-  SetCoin(coin - value);
+  SetCoin(SaturatingSubtract(coin, value));
   return true;
 }
 
 int DataManagerZ::CheckPointCount() const { return Prefs::GetInt(keys::CHECK_POINT_COUNT, 0); }
 void DataManagerZ::SetCheckPointCount(int value) { Prefs::SetInt(keys::CHECK_POINT_COUNT, value); }
 
-float DataManagerZ::FOVSeting() const { return Prefs::GetFloat(keys::FOV_SETING, 0.5f); }
-void DataManagerZ::SetFOVSeting(float value) {
-  Prefs::SetFloat(keys::FOV_SETING, value);
-  OnChangeFOV(value);
+namespace {
+
+float GetSetting(std::string_view key) {
+  return sse::GetFloatIn(key, DataManagerZ::kSettingDefault, DataManagerZ::kSettingMin,
+                         DataManagerZ::kSettingMax);
 }
-float DataManagerZ::SensitiveSeting() const {
-  return Prefs::GetFloat(keys::SENSITIVE_SETING, 0.5f);
+
+float SetSetting(std::string_view key, float value) {
+  value = std::isnan(value)
+              ? DataManagerZ::kSettingDefault
+              : std::clamp(value, DataManagerZ::kSettingMin, DataManagerZ::kSettingMax);
+  Prefs::SetFloat(key, value);
+  return value;
 }
+
+}  // namespace
+
+float DataManagerZ::FOVSeting() const { return GetSetting(keys::FOV_SETING); }
+void DataManagerZ::SetFOVSeting(float value) { OnChangeFOV(SetSetting(keys::FOV_SETING, value)); }
+float DataManagerZ::SensitiveSeting() const { return GetSetting(keys::SENSITIVE_SETING); }
 void DataManagerZ::SetSensitiveSeting(float value) {
-  Prefs::SetFloat(keys::SENSITIVE_SETING, value);
-  OnChangeSensitive(value);
+  OnChangeSensitive(SetSetting(keys::SENSITIVE_SETING, value));
 }
 
 bool DataManagerZ::IsTPS() const { return sse::GetBool(keys::IS_TPS, true); }

@@ -21,6 +21,9 @@ class RoomDataZ;
 class DataManagerZ : public KeltoExtension::Singleton<DataManagerZ> {
  public:
   static constexpr const char* kListRoot = "Datas/_List";
+  // Field of view and sensitivity are kept as a slider's fraction: the settings popup's sliders
+  // run over this range.
+  static constexpr float kSettingMin = 0, kSettingMax = 1, kSettingDefault = 0.5f;
 
   ListShopDataZ* ShopSkins = nullptr;
   ListShopDataZ* Hats = nullptr;
@@ -46,10 +49,12 @@ class DataManagerZ : public KeltoExtension::Singleton<DataManagerZ> {
 
   int Coin() const;
   void SetCoin(int value);
+  // Sums saturate at the ends of int's range.
   void GetCoin(int value, int quantity);
   bool SpendCoin(int value);
   int CheckPointCount() const;
   void SetCheckPointCount(int value);
+  // Read and set within the sliders' range; a stored value outside it reads as the default.
   float FOVSeting() const;
   void SetFOVSeting(float value);
   float SensitiveSeting() const;

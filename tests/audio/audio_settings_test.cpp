@@ -92,6 +92,18 @@ TEST_F(AudioSettingsTest, StoredSettingsOfAnEarlierRunReachTheMixerAtStart) {
   EXPECT_NEAR(Db("SfxVolume"), DbOf(0.1f), 1e-3);
 }
 
+TEST_F(AudioSettingsTest, AStoredVolumeOutsideZeroToOneReadsAsTheDefault) {
+  engine::Log::Get().Clear();
+  KeltoAudioSettings::SetDefault(Type::SFX, 0.3f);
+  for (float stored : {-0.1f, 1.5f, std::nanf(""), INFINITY}) {
+    store->SetFloat("audio_volumn_SFX", stored);
+    EXPECT_EQ(KeltoAudioSettings::GetVolumn(Type::SFX), 0.3f) << stored;
+  }
+  store->SetString("audio_volumn_SFX", "loud");
+  EXPECT_EQ(KeltoAudioSettings::GetVolumn(Type::SFX), 0.3f);
+  EXPECT_EQ(engine::Log::Get().Count("stored setting 'audio_volumn_SFX'"), 1u);
+}
+
 TEST_F(AudioSettingsTest, ADestroyedManagerNoLongerHearsSettings) {
   StartManager();
   engine::GameObject::Destroy(&manager->gameObject());

@@ -42,7 +42,7 @@ class AudioTest : public ::testing::Test {
   static constexpr double kFrame = 1.0 / 64;
 
   AudioTest() {
-    engine::Prefs::SetStore(store.get());
+    engine.SetStore(store.get());
     KeltoExtension::RegisterAudioManagerTypes();
     KeltoExtension::KeltoAudioSettings::defaultVolums.clear();
     engine::AudioListener::pause = false;
@@ -50,7 +50,6 @@ class AudioTest : public ::testing::Test {
   }
   ~AudioTest() override {
     KeltoExtension::Haptics::SetCurrent(nullptr);
-    engine::Prefs::SetStore(nullptr);
   }
 
   // The authored manager; its Start (defaults, volumes) runs on the next frame.

@@ -75,7 +75,7 @@ class WrongRootGUI : public BaseGUI {
 class GuiTest : public ::testing::Test {
  protected:
   GuiTest() {
-    engine::Prefs::SetStore(store.get());
+    engine.SetStore(store.get());
     engine::ui::RegisterUiTypes();
     KeltoExtension::RegisterKitTypes();
     RegisterGuiTypes();
@@ -93,7 +93,6 @@ class GuiTest : public ::testing::Test {
   }
   ~GuiTest() override {
     gEvents = nullptr;
-    engine::Prefs::SetStore(nullptr);
   }
 
   static constexpr double kStep = 0.125;

@@ -50,8 +50,7 @@ class ScopedClock {
 
 class KitTest : public ::testing::Test {
  protected:
-  KitTest() { engine::Prefs::SetStore(store.get()); }
-  ~KitTest() override { engine::Prefs::SetStore(nullptr); }
+  KitTest() { engine.SetStore(store.get()); }
 
   // Steps of a quarter second: exact in binary, so clock sums compare exactly.
   void Frames(int n, double dt = 0.25) {

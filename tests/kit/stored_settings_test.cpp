@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "kit/player_datas.h"
 #include "kit/stored_settings_extension.h"
 #include "kit_test_support.h"
@@ -68,13 +72,63 @@ TEST_F(StoredSettingsTest, DateTimeIsJsonOfPackedTicks) {
   EXPECT_EQ(Stored::GetDateTime("local", DateTime()).ToString(), "2024-01-01 00:00:00");
 }
 
-TEST_F(StoredSettingsTest, DateTimeAbsentOrEmptyGivesDefaultAndMalformedIsNotGuarded) {
+// Each unreadable value gives the default and one warning naming its key, however often read.
+void ExpectOneWarningFor(const std::string& key) {
+  EXPECT_EQ(engine::Log::Get().Count("stored setting '" + key + "'"), 1u) << key;
+}
+
+TEST_F(StoredSettingsTest, DateTimeAbsentEmptyOrUnreadableGivesTheDefault) {
+  engine::Log::Get().Clear();
   const DateTime fallback(2020, 5, 5);
   EXPECT_EQ(Stored::GetDateTime("absent", fallback), fallback);
   Prefs::SetString("empty", "");
   EXPECT_EQ(Stored::GetDateTime("empty", fallback), fallback);
-  Prefs::SetString("bad", "not json");
-  EXPECT_THROW(Stored::GetDateTime("bad", fallback), nlohmann::json::exception);
+  EXPECT_EQ(engine::Log::Get().Count("stored setting"), 0u);
+
+  const char* unreadable[] = {
+      "garbage", "{}", "[]",          R"({"value":"x"})", R"({"value":1.5})", R"({"value":1e300})",
+      "null",    "5",  R"({"value":)"};
+  for (size_t i = 0; i < std::size(unreadable); ++i) {
+    const std::string key = "date" + std::to_string(i);
+    Prefs::SetString(key, unreadable[i]);
+    EXPECT_EQ(Stored::GetDateTime(key, fallback), fallback) << unreadable[i];
+    EXPECT_EQ(Stored::GetDateTime(key, fallback), fallback) << unreadable[i];
+    ExpectOneWarningFor(key);
+  }
+  Prefs::SetInt("int", 5);
+  EXPECT_EQ(Stored::GetDateTime("int", fallback), fallback);
+  ExpectOneWarningFor("int");
+}
+
+TEST_F(StoredSettingsTest, FloatInARangeGivesTheDefaultForAnythingOutsideIt) {
+  engine::Log::Get().Clear();
+  struct Case {
+    const char* key;
+    std::function<void()> store;
+    float read;  // of GetFloatIn(key, 0.5, 0, 1)
+  };
+  const Case cases[] = {
+      {"low", [] { Prefs::SetFloat("low", 0); }, 0},
+      {"high", [] { Prefs::SetFloat("high", 1); }, 1},
+      {"inside", [] { Prefs::SetFloat("inside", 0.25f); }, 0.25f},
+      {"whole", [] { Prefs::SetInt("whole", 1); }, 1},
+      {"under", [] { Prefs::SetFloat("under", -0.01f); }, 0.5f},
+      {"over", [] { Prefs::SetFloat("over", 1.01f); }, 0.5f},
+      {"nan", [] { Prefs::SetFloat("nan", std::nanf("")); }, 0.5f},
+      {"inf", [] { Prefs::SetFloat("inf", INFINITY); }, 0.5f},
+      {"big", [] { Prefs::SetInt("big", 1000000); }, 0.5f},
+      {"text", [] { Prefs::SetString("text", "0.25"); }, 0.5f},
+  };
+  for (const Case& c : cases) {
+    c.store();
+    EXPECT_EQ(Stored::GetFloatIn(c.key, 0.5f, 0, 1), c.read) << c.key;
+    EXPECT_EQ(Stored::GetFloatIn(c.key, 0.5f, 0, 1), c.read) << c.key;
+    EXPECT_EQ(engine::Log::Get().Count("stored setting '" + std::string(c.key) + "'"),
+              c.read == 0.5f ? 1u : 0u)
+        << c.key;
+  }
+  EXPECT_EQ(Stored::GetFloatIn("absent", 0.5f, 0, 1), 0.5f);
+  EXPECT_EQ(engine::Log::Get().Count("'absent'"), 0u);
 }
 
 TEST_F(StoredSettingsTest, VectorIsThreeFloatsEachWithItsOwnFallback) {
@@ -111,6 +165,7 @@ TEST_F(StoredSettingsTest, ColorIsUpperCaseHexAndUnparsableGivesDefault) {
 }
 
 TEST_F(StoredSettingsTest, ValueIsItsJsonText) {
+  engine::Log::Get().Clear();
   const Profile p{"Bo", 3, {1, 2}};
   Stored::SetValue("profile", p);
   EXPECT_EQ(Prefs::GetString("profile"), R"({"ids":[1,2],"level":3,"name":"Bo"})");
@@ -124,7 +179,11 @@ TEST_F(StoredSettingsTest, ValueIsItsJsonText) {
   Prefs::SetString("empty", "");
   EXPECT_EQ(Stored::GetValue("empty", fallback), fallback);
   Prefs::SetString("bad", "{\"name\":");
-  EXPECT_THROW(Stored::GetValue("bad", fallback), nlohmann::json::exception);
+  EXPECT_EQ(Stored::GetValue("bad", fallback), fallback);
+  Prefs::SetString("shape", R"({"name":3})");
+  EXPECT_EQ(Stored::GetValue("shape", fallback), fallback);
+  ExpectOneWarningFor("bad");
+  ExpectOneWarningFor("shape");
 }
 
 using PlayerDatasTest = kit_test::KitTest;

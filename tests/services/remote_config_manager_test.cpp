@@ -118,7 +118,8 @@ TEST(RemoteValueSaving, StoresUnderEveryTypeTheValueReadsAs) {
                         {"true", false, false, true}, {"1.5", true, false, false},
                         {"abc", false, false, false}, {"", false, false, false}};
   auto store = engine::MakeMemoryStore();
-  engine::Prefs::SetStore(store.get());
+  engine::Engine engine;
+  engine.SetStore(store.get());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     store->DeleteAll();
@@ -128,7 +129,6 @@ TEST(RemoteValueSaving, StoresUnderEveryTypeTheValueReadsAs) {
     EXPECT_EQ(store->HasKey("k_remote_int"), c.asInt);
     EXPECT_EQ(store->HasKey("k_remote_bool"), c.asBool);
   }
-  engine::Prefs::SetStore(nullptr);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ inline API::Ads::SimulatedAdsSettings FastAds() {
 class ServicesTest : public ::testing::Test {
  protected:
   ServicesTest() {
-    engine::Prefs::SetStore(store.get());
+    engine.SetStore(store.get());
     analytics = API::LogEvent::AnalyticsService::Install(
         std::make_unique<API::LogEvent::MemoryAnalyticsService>());
     remote = API::RemoteConfig::RemoteConfigService::Install(
@@ -37,7 +37,6 @@ class ServicesTest : public ::testing::Test {
         std::make_unique<API::LogEvent::LogAttributionService>());
     engine::Log::Get().Clear();
   }
-  ~ServicesTest() override { engine::Prefs::SetStore(nullptr); }
 
   // Quarter seconds: exact in binary, so clock sums compare exactly.
   void Frames(int n, double dt = 0.25) {

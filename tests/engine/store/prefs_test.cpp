@@ -2,39 +2,50 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 
+#include "engine/core/engine.h"
 #include "engine/core/error.h"
 #include "engine/store/store.h"
 
 namespace engine {
 namespace {
 
-TEST(PrefsTest, WithoutStoreIsFatalAndWithOneForwards) {
-  Prefs::SetStore(nullptr);
-  EXPECT_FALSE(Prefs::HasStore());
+std::string FatalMessage(const std::function<void()>& f) {
   try {
-    Prefs::GetInt("coin");
-    ADD_FAILURE() << "no FatalError";
+    f();
   } catch (const FatalError& e) {
-    EXPECT_STREQ(e.what(), "no stored-settings store is set");
+    return e.what();
   }
+  return "no FatalError";
+}
 
-  auto store = MakeMemoryStore();
-  Prefs::SetStore(store.get());
-  EXPECT_TRUE(Prefs::HasStore());
+TEST(PrefsTest, ReachesTheCurrentEnginesStoreAndNothingElse) {
+  EXPECT_EQ(FatalMessage([] { Prefs::GetInt("coin"); }), "no stored-settings store is set");
+
+  auto outerStore = MakeMemoryStore();
+  auto innerStore = MakeMemoryStore();
+  Engine outer;
+  EXPECT_EQ(FatalMessage([] { Prefs::SetInt("coin", 1); }), "no stored-settings store is set");
+  outer.SetStore(outerStore.get());
   Prefs::SetInt("coin", 3);
-  Prefs::SetFloat("fov", 60.0f);
-  Prefs::SetString("name", "n");
-  EXPECT_EQ(store->GetInt("coin"), 3);
-  EXPECT_EQ(Prefs::GetFloat("fov"), 60.0f);
-  EXPECT_EQ(Prefs::GetString("name"), "n");
+  {
+    Engine inner;
+    inner.SetStore(innerStore.get());
+    EXPECT_EQ(Prefs::GetInt("coin", -1), -1);
+    Prefs::SetFloat("fov", 0.25f);
+    Prefs::SetString("name", "n");
+  }
+  EXPECT_EQ(outerStore->GetInt("coin"), 3);
+  EXPECT_FALSE(outerStore->HasKey("fov"));
+  EXPECT_EQ(innerStore->GetFloat("fov"), 0.25f);
+  EXPECT_EQ(innerStore->GetString("name"), "n");
+  EXPECT_FALSE(innerStore->HasKey("coin"));
+
   Prefs::DeleteKey("coin");
   EXPECT_FALSE(Prefs::HasKey("coin"));
-  Prefs::DeleteAll();
-  EXPECT_FALSE(store->HasKey("fov"));
-  Prefs::SetStore(nullptr);
 }
 
 // Sets or clears an environment variable for one scope.
@@ -70,11 +81,11 @@ TEST(DefaultSavePathTest, FollowsXdgThenHomeThenWorkingFolder) {
     const char* expected;
   };
   const Case cases[] = {
-      {"/data", "/home/p", "/data/parkour/settings.sqlite"},
-      {"/data/", "/home/p", "/data/parkour/settings.sqlite"},
-      {nullptr, "/home/p", "/home/p/.local/share/parkour/settings.sqlite"},
-      {"", "/home/p", "/home/p/.local/share/parkour/settings.sqlite"},
-      {"relative/dir", "/home/p", "/home/p/.local/share/parkour/settings.sqlite"},
+      {"/data", "/home/p", "/data/climb/settings.sqlite"},
+      {"/data/", "/home/p", "/data/climb/settings.sqlite"},
+      {nullptr, "/home/p", "/home/p/.local/share/climb/settings.sqlite"},
+      {"", "/home/p", "/home/p/.local/share/climb/settings.sqlite"},
+      {"relative/dir", "/home/p", "/home/p/.local/share/climb/settings.sqlite"},
       {nullptr, nullptr, "./settings.sqlite"},
       {"", "", "./settings.sqlite"},
   };
@@ -82,7 +93,7 @@ TEST(DefaultSavePathTest, FollowsXdgThenHomeThenWorkingFolder) {
     SCOPED_TRACE(std::string(c.xdg ? c.xdg : "(unset)") + " / " + (c.home ? c.home : "(unset)"));
     EnvOverride xdg("XDG_DATA_HOME", c.xdg);
     EnvOverride home("HOME", c.home);
-    EXPECT_EQ(DefaultSavePath(), c.expected);
+    EXPECT_EQ(DefaultSavePath("climb"), c.expected);
   }
 }
 

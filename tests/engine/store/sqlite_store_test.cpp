@@ -4,12 +4,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "engine/core/error.h"
+#include "engine/core/log.h"
 #include "engine/store/store.h"
 #include "temp_dir.h"
 
@@ -111,17 +115,82 @@ TEST_F(SqliteStoreTest, KilledWriterLosesNothingItWasToldWasStored) {
   EXPECT_EQ(store->GetString("last"), "written");
 }
 
-// Reads are never served from a cache or an old snapshot.
-TEST_F(SqliteStoreTest, ReadsSeeWritesOfAnotherConnection) {
-  auto a = OpenSqliteStore(path_);
-  auto b = OpenSqliteStore(path_);
-  a->SetInt("coin", 1);
-  EXPECT_EQ(b->GetInt("coin"), 1);
-  EXPECT_TRUE(b->HasKey("coin"));
-  a->SetInt("coin", 2);
-  EXPECT_EQ(b->GetInt("coin"), 2);
-  a->DeleteAll();
-  EXPECT_FALSE(b->HasKey("coin"));
+// Reads come from what the store loaded at open; writes reach the file before they return.
+TEST_F(SqliteStoreTest, ReadsComeFromMemoryAndWritesReachTheFileAtOnce) {
+  OpenSqliteStore(path_)->SetInt("coin", 1);
+  auto store = OpenSqliteStore(path_);
+  RawDb raw(path_);
+  raw.Exec("UPDATE settings SET value = 99 WHERE key = 'coin'");
+  raw.Exec("INSERT INTO settings VALUES ('late', 'int', 5)");
+  EXPECT_EQ(store->GetInt("coin"), 1);
+  EXPECT_FALSE(store->HasKey("late"));
+
+  store->SetInt("coin", 2);
+  store->SetString("name", "runner");
+  EXPECT_EQ(raw.Rows("SELECT value FROM settings WHERE key = 'coin'"),
+            std::vector<std::string>{"2"});
+  store->DeleteKey("name");
+  EXPECT_THAT(raw.Rows("SELECT key FROM settings WHERE key = 'name'"), ::testing::IsEmpty());
+  store->DeleteAll();
+  EXPECT_THAT(raw.Rows("SELECT key FROM settings"), ::testing::IsEmpty());
+  EXPECT_FALSE(store->HasKey("coin"));
+}
+
+// Rows written by hand or by another program: what a typed read cannot take gives its default,
+// with one warning naming the key however often it is read.
+TEST_F(SqliteStoreTest, RowsItCannotReadGiveTheDefaultWithOneWarning) {
+  struct Case {
+    const char* type;
+    const char* value;  // as SQL
+    int asInt;          // default -7
+    float asFloat;      // default -7.5
+    const char* asString;
+    bool warnsAsInt, warnsAsFloat;
+  };
+  const Case cases[] = {
+      {"int", "42", 42, 42.0f, "dflt", false, false},
+      {"int", "'42'", 42, 42.0f, "dflt", false, false},
+      {"int", "'abc'", -7, -7.5f, "dflt", true, true},
+      {"int", "'42abc'", -7, -7.5f, "dflt", true, true},
+      {"int", "3000000000", -7, 3e9f, "dflt", true, false},
+      {"int", "-3000000000", -7, -3e9f, "dflt", true, false},
+      {"int", "1.5", -7, -7.5f, "dflt", true, true},
+      {"float", "0.25", -7, 0.25f, "dflt", true, false},
+      {"float", "'0.25'", -7, 0.25f, "dflt", true, false},
+      {"float", "'abc'", -7, -7.5f, "dflt", true, true},
+      {"float", "1e308", -7, -7.5f, "dflt", true, true},
+      {"float", "'1e400'", -7, -7.5f, "dflt", true, true},
+      {"float", "x'00'", -7, -7.5f, "dflt", true, true},
+      {"string", "12", -7, -7.5f, "12", true, true},
+      {"bool", "1", -7, -7.5f, "dflt", true, true},
+      {"", "1", -7, -7.5f, "dflt", true, true},
+  };
+  for (const Case& c : cases) {
+    const std::string row = std::string(c.type) + " " + c.value;
+    SCOPED_TRACE(row);
+    std::filesystem::remove(path_);
+    OpenSqliteStore(path_);
+    RawDb(path_).Exec(std::string("INSERT INTO settings VALUES ('k', '") + c.type + "', " +
+                      c.value + ")");
+    auto store = OpenSqliteStore(path_);
+    Log::Get().Clear();
+    EXPECT_TRUE(store->HasKey("k"));
+    EXPECT_EQ(store->GetInt("k", -7), c.asInt);
+    EXPECT_EQ(store->GetInt("k", -7), c.asInt);
+    EXPECT_EQ(Log::Get().Count("stored setting 'k' cannot be read as an int"),
+              c.warnsAsInt ? 1u : 0u);
+    EXPECT_EQ(store->GetFloat("k", -7.5f), c.asFloat);
+    EXPECT_EQ(store->GetString("k", "dflt"), c.asString);
+    EXPECT_EQ(store->GetString("k", "dflt"), c.asString);
+    // Each row fails at least one of the three reads; all of them share one warning.
+    EXPECT_EQ(Log::Get().Count("stored setting 'k'"), 1u);
+  }
+}
+
+TEST_F(SqliteStoreTest, ANanInAFloatRowReadsAsNan) {
+  OpenSqliteStore(path_);
+  RawDb(path_).Exec("INSERT INTO settings VALUES ('f', 'float', 'nan')");
+  EXPECT_TRUE(std::isnan(OpenSqliteStore(path_)->GetFloat("f", 1.0f)));
 }
 
 TEST_F(SqliteStoreTest, OnDiskSchemaAndJournalAreAsDocumented) {
@@ -140,19 +209,26 @@ TEST_F(SqliteStoreTest, OnDiskSchemaAndJournalAreAsDocumented) {
       (std::vector<std::string>{"f|float|real|0.25", "i|int|integer|7", "s|string|text|text"}));
 }
 
-TEST_F(SqliteStoreTest, CreatesMissingFoldersAndKeepsOtherTables) {
-  std::string nested = dir_.File("a/b/c/settings.sqlite");
-  {
-    RawDb raw(dir_.File("other.sqlite"));
-    raw.Exec("CREATE TABLE extra (x); INSERT INTO extra VALUES (1)");
+TEST_F(SqliteStoreTest, NewOrEmptyFilesBecomeOursAndOurTablesNeighboursAreKept) {
+  const std::string nested = dir_.File("a/b/c/settings.sqlite");
+  const std::string empty = dir_.File("empty.sqlite");
+  std::ofstream{empty};
+  for (const std::string& path : {nested, empty}) {
+    SCOPED_TRACE(path);
+    OpenSqliteStore(path)->SetInt("k", 1);
+    EXPECT_EQ(OpenSqliteStore(path)->GetInt("k"), 1);
   }
-  OpenSqliteStore(nested)->SetInt("k", 1);
-  EXPECT_EQ(OpenSqliteStore(nested)->GetInt("k"), 1);
 
-  auto store = OpenSqliteStore(dir_.File("other.sqlite"));
-  store->SetInt("k", 2);
-  RawDb raw(dir_.File("other.sqlite"));
+  {
+    RawDb raw(path_);
+    raw.Exec(
+        "CREATE TABLE settings (key TEXT PRIMARY KEY, type TEXT NOT NULL, value NOT NULL); "
+        "CREATE TABLE extra (x); INSERT INTO extra VALUES (1)");
+  }
+  OpenSqliteStore(path_)->SetInt("k", 2);
+  RawDb raw(path_);
   EXPECT_EQ(raw.Rows("SELECT x FROM extra"), std::vector<std::string>{"1"});
+  EXPECT_EQ(raw.Rows("SELECT value FROM settings"), std::vector<std::string>{"2"});
 }
 
 TEST_F(SqliteStoreTest, UnusableFilesAreFatalAndNameThePath) {
@@ -185,8 +261,16 @@ TEST_F(SqliteStoreTest, UnusableFilesAreFatalAndNameThePath) {
   }
 }
 
-TEST_F(SqliteStoreTest, SettingsTableOfAnotherShapeIsFatal) {
-  const char* shapes[] = {
+std::string Bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Another program's database, or ours of another shape, is refused as it was found: no WAL
+// switch, no table created.
+TEST_F(SqliteStoreTest, ForeignDatabasesAreRefusedUntouched) {
+  const char* schemas[] = {
+      "CREATE TABLE extra (x); INSERT INTO extra VALUES (1)",
       "CREATE TABLE settings (key TEXT PRIMARY KEY, value)",
       "CREATE TABLE settings (key TEXT, type TEXT NOT NULL, value NOT NULL)",
       "CREATE TABLE settings (name TEXT PRIMARY KEY, type TEXT NOT NULL, value NOT NULL)",
@@ -195,13 +279,17 @@ TEST_F(SqliteStoreTest, SettingsTableOfAnotherShapeIsFatal) {
       "CREATE TABLE t (key TEXT PRIMARY KEY, type TEXT, value); CREATE VIEW settings AS SELECT * "
       "FROM t",
   };
-  for (const char* shape : shapes) {
-    SCOPED_TRACE(shape);
+  for (const char* schema : schemas) {
+    SCOPED_TRACE(schema);
     std::filesystem::remove(path_);
-    RawDb(path_).Exec(shape);
+    RawDb(path_).Exec(schema);
+    const std::string before = Bytes(path_);
     std::string message = FatalMessage([&] { OpenSqliteStore(path_); });
     EXPECT_THAT(message, HasSubstr(path_));
     EXPECT_THAT(message, HasSubstr("settings"));
+    EXPECT_EQ(Bytes(path_), before);
+    EXPECT_FALSE(std::filesystem::exists(path_ + "-wal"));
+    EXPECT_EQ(RawDb(path_).Rows("PRAGMA journal_mode"), std::vector<std::string>{"delete"});
   }
 }
 

@@ -72,7 +72,7 @@ inline bool Lit(CheckPointZ& cp) { return cp.animator.Get()->GetBool("Unlocked")
 class ContentTest : public ::testing::Test {
  protected:
   explicit ContentTest(const std::string& root = RepoContent()) {
-    engine::Prefs::SetStore(store.get());
+    engine.SetStore(store.get());
     analytics = API::LogEvent::AnalyticsService::Install(
         std::make_unique<API::LogEvent::MemoryAnalyticsService>());
     engine.Get<engine::SceneRenderSettings>();
@@ -83,7 +83,6 @@ class ContentTest : public ::testing::Test {
   }
   ~ContentTest() override {
     API::LogEvent::AnalyticsService::Uninstall();
-    engine::Prefs::SetStore(nullptr);
   }
 
   std::unique_ptr<engine::Store> store = engine::MakeMemoryStore();

@@ -1,6 +1,8 @@
 // Session operations the screens call, and the screen manager as the game uses it.
 #include <gmock/gmock.h>
 
+#include <climits>
+
 #include "game/flow/app_remote_datas_z.h"
 #include "game/flow/booster_manager_z.h"
 #include "game/flow/booster_z.h"
@@ -37,7 +39,8 @@ TEST_F(SessionFlowTest, SpendCoinTakesOnlyWhatThereIs) {
     bool spent;
     int after;
   };
-  for (const Case c : {Case{49, 50, false, 49}, Case{50, 50, true, 0}, Case{80, 30, true, 50}}) {
+  for (const Case c : {Case{49, 50, false, 49}, Case{50, 50, true, 0}, Case{80, 30, true, 50},
+                       Case{INT_MAX, -5, true, INT_MAX}, Case{10, INT_MIN, true, INT_MAX}}) {
     data().SetCoin(c.balance);
     std::vector<int> changes;
     engine::Subscription sub =
@@ -48,6 +51,22 @@ TEST_F(SessionFlowTest, SpendCoinTakesOnlyWhatThereIs) {
       EXPECT_THAT(changes, ElementsAre(c.after));
     else
       EXPECT_TRUE(changes.empty());
+  }
+}
+
+TEST_F(SessionFlowTest, CoinSumsStopAtTheEndsOfTheirRange) {
+  ASSERT_TRUE(Boot());
+  const struct {
+    int balance, gain, after;
+  } cases[] = {{INT_MAX, 2, INT_MAX},
+               {INT_MAX - 1, 1, INT_MAX},
+               {INT_MIN, -5, INT_MIN},
+               {10, -3, 7},
+               {-2, INT_MIN, INT_MIN}};
+  for (const auto& c : cases) {
+    data().SetCoin(c.balance);
+    data().GetCoin(c.gain, 1);
+    EXPECT_EQ(data().Coin(), c.after) << c.balance << " + " << c.gain;
   }
 }
 
@@ -189,6 +208,10 @@ TEST_F(SessionFlowTest, SettingsPauseWhileOpenAndKeepTheSliders) {
   ASSERT_NE(group, nullptr);
   EXPECT_FLOAT_EQ(group->fovSetting->value(), 0.5f) << "a first launch shows 0.5";
   EXPECT_FLOAT_EQ(group->sensitiveSetting->value(), 0.5f);
+  for (const engine::ui::Slider* s : {group->fovSetting.Get(), group->sensitiveSetting.Get()}) {
+    EXPECT_EQ(s->minValue(), DataManagerZ::kSettingMin) << "what the data manager keeps to";
+    EXPECT_EQ(s->maxValue(), DataManagerZ::kSettingMax);
+  }
   std::vector<float> fovs;
   engine::Subscription sub =
       DataManagerZ::OnChangeFOV.Subscribe([&](float v) { fovs.push_back(v); });

@@ -54,7 +54,7 @@ class RecordingStore : public engine::Store {
 class FlowDataTest : public ::testing::Test {
  protected:
   FlowDataTest() {
-    engine::Prefs::SetStore(&store);
+    engine.SetStore(&store);
     subs.push_back(LockedFeatureData::OnUnlocked.Subscribe(
         [this](const std::string& id) { events.push_back("unlock " + id); }));
     subs.push_back(LockedFeatureData::OnOwned.Subscribe(
@@ -64,7 +64,6 @@ class FlowDataTest : public ::testing::Test {
           events.push_back("use " + list + " " + (d ? d->ID : "null"));
         }));
   }
-  ~FlowDataTest() override { engine::Prefs::SetStore(nullptr); }
 
   // A record owned by the test, not loaded from content.
   template <class T>

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/core/game_object.h"
 #include "tests/game/player/camera/camera_rig_fixture.h"
 
@@ -37,6 +39,21 @@ TEST_P(FovTest, StoredSettingAndItsChangesSetEveryCamerasFieldOfView) {
 
 INSTANTIATE_TEST_SUITE_P(Settings, FovTest,
                          ::testing::Values(FovCase{0, 40}, FovCase{0.25f, 50}, FovCase{1, 80}));
+
+// A damaged save shows the default view, and a setting beyond the slider stops at its end.
+TEST_F(ControllerTest, FieldOfViewStaysWithinTheSlidersRange) {
+  for (float stored : {std::nanf(""), INFINITY, 1e30f, -0.5f, 1.5f}) {
+    engine::Prefs::SetFloat(StoredSettingsKeysZ::FOV_SETING, stored);
+    rig->Start();
+    for (size_t i = 0; i < 2; ++i) EXPECT_FLOAT_EQ(cam(i)->fieldOfView, 60) << stored;
+  }
+  const struct { float set, fov; } sets[] = {{5, 80}, {-5, 40}, {std::nanf(""), 60}};
+  for (const auto& c : sets) {
+    data->SetFOVSeting(c.set);
+    for (size_t i = 0; i < 2; ++i) EXPECT_FLOAT_EQ(cam(i)->fieldOfView, c.fov) << c.set;
+    EXPECT_FLOAT_EQ(data->FOVSeting(), (c.fov - 40) / 40) << c.set;
+  }
+}
 
 TEST_F(ControllerTest, SwitchingFollowCyclesCamerasAndTheBrainBlends) {
   engine::GameObject* a = engine::GameObject::Create("A");

@@ -41,7 +41,7 @@ class RigTest : public ::testing::Test {
   static constexpr double kFrame = 0.02;
 
   RigTest() {
-    engine::Prefs::SetStore(store.get());
+    engine.SetStore(store.get());
     analytics = API::LogEvent::AnalyticsService::Install(
         std::make_unique<API::LogEvent::MemoryAnalyticsService>());
     engine.Get<engine::SceneRenderSettings>();
@@ -55,7 +55,6 @@ class RigTest : public ::testing::Test {
   }
   ~RigTest() override {
     API::LogEvent::AnalyticsService::Uninstall();
-    engine::Prefs::SetStore(nullptr);
   }
 
   // Managers whose own start-up the camera does not need: awoken (so they answer Ins()) but

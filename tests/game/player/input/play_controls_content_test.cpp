@@ -29,7 +29,7 @@ using engine::Vector2;
 class PlayControlsContentTest : public ::testing::Test {
  protected:
   PlayControlsContentTest() {
-    engine::Prefs::SetStore(store.get());
+    engine.SetStore(store.get());
     UITouchPanelZ::isTouched = false;
     RegisterAllTypes();
     const char* root = std::getenv("PARKOUR_CONTENT");
@@ -41,7 +41,6 @@ class PlayControlsContentTest : public ::testing::Test {
   }
   ~PlayControlsContentTest() override {
     UITouchPanelZ::isTouched = false;
-    engine::Prefs::SetStore(nullptr);
   }
   void Frame(int n = 1) {
     for (int i = 0; i < n; ++i) engine.Step(1.0 / 60);
