@@ -119,13 +119,8 @@ void AdManager::SetUp() {
 }
 
 void AdManager::LoadStoredSettings() {
-  try {
-    RemoteSettings =
-        Stored::GetValue<AdsRemoteSetting>(AdSavedSettings::Settings, AdsRemoteSetting{});
-  } catch (const nlohmann::json::exception& e) {
-    Log(std::string("Stored settings unreadable: ") + e.what());
-    RemoteSettings = {};
-  }
+  RemoteSettings =
+      Stored::GetValue<AdsRemoteSetting>(AdSavedSettings::Settings, AdsRemoteSetting{});
 }
 
 void AdManager::Log(std::string_view content) const {
