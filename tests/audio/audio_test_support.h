@@ -48,9 +48,7 @@ class AudioTest : public ::testing::Test {
     engine::AudioListener::pause = false;
     KeltoExtension::Haptics::SetCurrent(std::make_unique<RecordingHaptics>(pulses));
   }
-  ~AudioTest() override {
-    KeltoExtension::Haptics::SetCurrent(nullptr);
-  }
+  ~AudioTest() override { KeltoExtension::Haptics::SetCurrent(nullptr); }
 
   // The authored manager; its Start (defaults, volumes) runs on the next frame.
   KeltoExtension::AudioManager& PlaceManager() {

@@ -91,9 +91,7 @@ class GuiTest : public ::testing::Test {
     BasePopupGUI::OpeningCount = 0;
     gEvents = &events;
   }
-  ~GuiTest() override {
-    gEvents = nullptr;
-  }
+  ~GuiTest() override { gEvents = nullptr; }
 
   static constexpr double kStep = 0.125;
   // Real seconds, in whole steps.

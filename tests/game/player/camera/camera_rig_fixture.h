@@ -53,9 +53,7 @@ class RigTest : public ::testing::Test {
     configs.FPSConfigs.CameraDistance = 0;
     configs.FPSConfigs.CFTLocalPosition = {0, 1.7f, 0.2f};
   }
-  ~RigTest() override {
-    API::LogEvent::AnalyticsService::Uninstall();
-  }
+  ~RigTest() override { API::LogEvent::AnalyticsService::Uninstall(); }
 
   // Managers whose own start-up the camera does not need: awoken (so they answer Ins()) but
   // disabled before their first frame.

@@ -39,9 +39,7 @@ class PlayControlsContentTest : public ::testing::Test {
     screen = engine.Get<engine::Content>().Instantiate("GUI/PlayGUIZ");
     Frame();
   }
-  ~PlayControlsContentTest() override {
-    UITouchPanelZ::isTouched = false;
-  }
+  ~PlayControlsContentTest() override { UITouchPanelZ::isTouched = false; }
   void Frame(int n = 1) {
     for (int i = 0; i < n; ++i) engine.Step(1.0 / 60);
   }
