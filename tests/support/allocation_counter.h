@@ -5,4 +5,8 @@ namespace parkour::testing {
 
 long AllocationCount();
 
+// Every malloc in the process, C libraries' own too (SQLite, Bullet, SDL), where the sanitizer
+// runtime reports them; -1 in a build without it.
+long MallocCount();
+
 }  // namespace parkour::testing
