@@ -9,6 +9,7 @@
 
 #include "engine/core/error.h"
 #include "engine/store/cached_store.h"
+#include "engine/store/sqlite_memory.h"
 
 namespace engine {
 namespace {
@@ -67,6 +68,7 @@ class SqliteStore final : public CachedStore {
  public:
   explicit SqliteStore(std::string path) : path_(std::move(path)) {
     CreateParentFolders();
+    UseRecyclingSqliteMemory();
     sqlite3* raw = nullptr;
     int rc =
         sqlite3_open_v2(path_.c_str(), &raw,

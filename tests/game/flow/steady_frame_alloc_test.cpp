@@ -19,10 +19,10 @@ class SteadyGameFrameTest : public FlowTest {
            ("steady_frame_" + std::to_string(::getpid()) + ".sqlite");
     std::filesystem::remove(path);
     sqlite = engine::OpenSqliteStore(path.string());
-    engine::Prefs::SetStore(sqlite.get());
+    engine.SetStore(sqlite.get());
   }
   ~SteadyGameFrameTest() override {
-    engine::Prefs::SetStore(store.get());
+    engine.SetStore(store.get());
     sqlite.reset();
     for (const char* tail : {"", "-wal", "-shm"}) std::filesystem::remove(path.string() + tail);
   }
