@@ -13,7 +13,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
-#include "engine/render/render_settings.h"
+#include "engine/render/render_scene.h"
 #include "engine/ui/draw_list.h"
 #include "tests/engine/render/offscreen_gl.h"
 #include "tests/support/allocation_counter.h"
@@ -56,10 +56,11 @@ void BM_GlFrame(benchmark::State& state) {
   cam->transform().SetEulerAngles({20, 0, 0});
   cam->AddComponent<Camera>();
   GameObject::Create("Sun")->AddComponent<Light>()->shadows = LightShadows::Soft;
-  Material sky("Skybox");
-  RenderSettings::skybox = &sky;
-  RenderSettings::fog = true;
-  Material a("Standard"), b("Standard"), glass("Transparent");
+  Material sky(ShaderKind::Skybox);
+  RenderSettings& look = engine.Get<RenderScene>().settings;
+  look.skybox = &sky;
+  look.fog = true;
+  Material a(ShaderKind::Standard), b(ShaderKind::Standard), glass(ShaderKind::Transparent);
   b.SetColor({1, 0.5f, 0, 1});
   const int count = static_cast<int>(state.range(0));
   for (int i = 0; i < count; ++i) {
@@ -105,7 +106,6 @@ void BM_GlFrame(benchmark::State& state) {
   state.counters["allocs_per_frame"] =
       static_cast<double>(parkour::testing::AllocationCount() - before) /
       static_cast<double>(frames);
-  RenderSettings::Reset();
 }
 BENCHMARK(BM_GlFrame)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 

@@ -12,7 +12,7 @@ void CameraBrain::LateUpdate() {
 }
 
 void CameraBrain::Step(float dt) {
-  VirtualCamera* best = VirtualCamera::Highest();
+  VirtualCamera* best = VirtualCamera::Highest(RenderScene::Of(*this));
   if (!best) return;  // nothing live: the camera stays where it was
   if (active_.Get() != best) {
     // Blend from what is on screen now, so a switch in the middle of a blend does not jump.

@@ -1,30 +1,19 @@
 #include "engine/camera/virtual_camera.h"
 
-#include <algorithm>
-
 #include "engine/camera/camera_collider.h"
 #include "engine/camera/camera_noise.h"
 #include "engine/core/game_object.h"
 
 namespace engine {
 
-std::vector<VirtualCamera*>& VirtualCamera::list() {
-  static std::vector<VirtualCamera*> cameras;
-  return cameras;
-}
+void VirtualCamera::OnEnable() { RenderScene::Register(this, renderSlot_); }
+void VirtualCamera::OnDisable() { RenderScene::Unregister(this, renderSlot_); }
 
-void VirtualCamera::OnEnable() {
-  enableStamp_ = ++nextStamp_;
-  list().push_back(this);
-}
-
-void VirtualCamera::OnDisable() { std::erase(list(), this); }
-
-VirtualCamera* VirtualCamera::Highest() {
+VirtualCamera* VirtualCamera::Highest(RenderScene& scene) {
   VirtualCamera* best = nullptr;
-  for (VirtualCamera* c : list())
+  for (VirtualCamera* c : scene.virtualCameras())
     if (!best || c->priority > best->priority ||
-        (c->priority == best->priority && c->enableStamp_ > best->enableStamp_))
+        (c->priority == best->priority && c->renderSlot_.stamp > best->renderSlot_.stamp))
       best = c;
   return best;
 }

@@ -12,6 +12,7 @@
 #include "engine/content/reflector.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/render/render_scene.h"
 
 namespace engine {
 
@@ -37,16 +38,15 @@ class VirtualCamera : public Component {
   CameraNoise* noise() const;
   CameraCollider* collider() const;
 
-  // The live camera the brain should show; null when none is enabled.
-  static VirtualCamera* Highest();
-  static const std::vector<VirtualCamera*>& live() { return list(); }
+  // The live camera of `scene` the brain should show; null when none is enabled.
+  static VirtualCamera* Highest(RenderScene& scene);
+  // The current engine's.
+  static VirtualCamera* Highest() { return Highest(RenderScene::Get()); }
 
   static void Reflect(Reflector<VirtualCamera>& r);
 
  private:
-  static std::vector<VirtualCamera*>& list();
-  static inline uint64_t nextStamp_ = 0;
-  uint64_t enableStamp_ = 0;
+  RenderSlot renderSlot_;  // its stamp ranks cameras of equal priority
   CameraState state_;
 };
 

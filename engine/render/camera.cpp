@@ -6,7 +6,7 @@
 namespace engine {
 
 Camera* Camera::main() {
-  for (Camera* c : allCameras())
+  for (Camera* c : RenderScene::Get().cameras())
     if (c->CompareTag("MainCamera")) return c;
   return nullptr;
 }

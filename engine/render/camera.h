@@ -8,7 +8,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/ray.h"
-#include "engine/render/enabled_list.h"
+#include "engine/render/render_scene.h"
 
 namespace engine {
 
@@ -23,13 +23,14 @@ class Camera : public Component {
   CameraClearFlags clearFlags = CameraClearFlags::Skybox;
   float depth = -1;  // cameras draw in increasing depth
 
-  // The first enabled camera on an active object tagged "MainCamera"; null when there is none.
+  // The current engine's first enabled camera on an active object tagged "MainCamera"; null
+  // when there is none.
   static Camera* main();
-  // Every enabled camera on an active object, in the order they were enabled.
-  static const std::vector<Camera*>& allCameras() { return EnabledList<Camera>::items(); }
+  // The current engine's enabled cameras on active objects, in the order they were enabled.
+  static const std::vector<Camera*>& allCameras() { return RenderScene::Get().cameras(); }
 
-  void OnEnable() override { EnabledList<Camera>::Add(this, enabledSlot_); }
-  void OnDisable() override { EnabledList<Camera>::Remove(enabledSlot_); }
+  void OnEnable() override { RenderScene::Register(this, renderSlot_); }
+  void OnDisable() override { RenderScene::Unregister(this, renderSlot_); }
 
   // Width over height of the current screen.
   static float screenAspect();
@@ -49,8 +50,7 @@ class Camera : public Component {
   static void Reflect(Reflector<Camera>& r);
 
  private:
-  friend class EnabledList<Camera>;
-  int32_t enabledSlot_ = -1;
+  RenderSlot renderSlot_;
 };
 
 }  // namespace engine

@@ -21,7 +21,7 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
-#include "engine/render/render_settings.h"
+#include "engine/render/render_scene.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/ui_geometry.h"
 #include "engine/ui/draw_list.h"
@@ -200,6 +200,7 @@ struct GlRenderer::Impl {
   void CheckErrors(const char* where);
 
   Engine& engine;
+  RenderScene& scene;
   SurfaceProgram surface, cutout;  // cutout: the alpha-tested variant, the only one that discards
   GlProgram depth, sky, color;
   struct {
@@ -218,7 +219,7 @@ struct GlRenderer::Impl {
   UiGeometry ui;
   ui::DrawList drawList;
   UiSource uiSource;
-  Material fallback{"Standard"};
+  Material fallback{ShaderKind::Standard};
 
   GLuint emptyVao = 0, streamVao = 0, streamVbo = 0;
   size_t streamCapacity = 0;
@@ -244,7 +245,7 @@ struct GlRenderer::Impl {
   bool errorLogged = false;
 };
 
-GlRenderer::Impl::Impl(Engine& e) : engine(e) {
+GlRenderer::Impl::Impl(Engine& e) : engine(e), scene(e.Get<RenderScene>()) {
   // Resolve the clean-up entry points while a context is current, so that tearing down never
   // has to ask for them later.
   glDeleteTextures(0, nullptr);
@@ -399,9 +400,7 @@ void GlRenderer::Impl::Frame(int w, int h, RenderStats& stats) {
   glViewport(0, 0, w, h);
   glDisable(GL_SCISSOR_TEST);
 
-  cameras.clear();
-  for (Camera* c : Camera::allCameras())
-    if (&c->gameObject().world() == &engine.world()) cameras.push_back(c);
+  cameras.assign(scene.cameras().begin(), scene.cameras().end());
   // Stable by depth: equal depths keep their enabling order.
   for (size_t i = 1; i < cameras.size(); ++i)
     for (size_t j = i; j > 0 && cameras[j - 1]->depth > cameras[j]->depth; --j)
@@ -489,10 +488,8 @@ void GlRenderer::Impl::Collect(const Camera& cam, const Matrix4& viewProj) {
   particleRanges.clear();
   const Frustum frustum(viewProj);
   const Vector3 eye = cam.transform().position(), forward = cam.transform().forward();
-  World* world = &engine.world();
 
-  for (const MeshRenderer* r : MeshRenderer::all()) {
-    if (&r->gameObject().world() != world) continue;
+  for (const MeshRenderer* r : scene.meshRenderers()) {
     const auto& mesh = r->sharedMesh();
     if (!mesh || mesh->indices.empty()) continue;
     const Bounds b = r->bounds();
@@ -514,11 +511,9 @@ void GlRenderer::Impl::Collect(const Camera& cam, const Matrix4& viewProj) {
       (m->blendState().transparent ? transparent : opaque).push_back(item);
     }
   }
-  for (const SpriteRenderer* s : SpriteRenderer::all())
-    if (&s->gameObject().world() == world && frustum.Overlaps(s->bounds()))
-      AddSprite(*s, eye, forward);
-  for (const ParticleSystem* ps : ParticleSystem::all())
-    if (&ps->gameObject().world() == world) AddParticles(*ps, cam);
+  for (const SpriteRenderer* s : scene.spriteRenderers())
+    if (frustum.Overlaps(s->bounds())) AddSprite(*s, eye, forward);
+  for (const ParticleSystem* ps : scene.particleSystems()) AddParticles(*ps, cam);
 
   // Equal items next to each other, nearest first; then the batches front to back, so the
   // depth test still spares most of the shading.
@@ -610,8 +605,8 @@ void GlRenderer::Impl::RenderShadows(const Camera& cam, float aspect, const Ligh
   glUniformMatrix4fv(du.viewProj, 1, GL_FALSE, &lightViewProj[0][0]);
   const Frustum box(lightViewProj);
   casters.clear();
-  for (const MeshRenderer* r : MeshRenderer::all()) {
-    if (!r->castShadows || &r->gameObject().world() != &engine.world()) continue;
+  for (const MeshRenderer* r : scene.meshRenderers()) {
+    if (!r->castShadows) continue;
     const auto& mesh = r->sharedMesh();
     if (!mesh || mesh->indices.empty() || !box.Overlaps(r->bounds())) continue;
     const Material* m = r->sharedMaterial();
@@ -659,13 +654,13 @@ void GlRenderer::Impl::SetSurfaceFrameUniforms(SurfaceProgram& p, const Matrix4&
                                                int points, const Vector3* pointPos,
                                                const Vector3* pointColor, const float* pointRange) {
   const SurfaceUniforms& u = p.u;
-  const Color& fc = RenderSettings::fogColor;
+  const Color& fc = scene.settings.fogColor;
   UseProgram(p.program);
   p.material = nullptr;
   p.shadow = -1;
   glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, &viewProj[0][0]);
   glUniform3f(u.cameraPos, eye.x, eye.y, eye.z);
-  const Color& amb = RenderSettings::ambientLight;
+  const Color& amb = scene.settings.ambientLight;
   glUniform3f(u.ambient, amb.r, amb.g, amb.b);
   if (sun) {
     const Vector3 toLight = -glm::normalize(sun->transform().forward());
@@ -681,8 +676,8 @@ void GlRenderer::Impl::SetSurfaceFrameUniforms(SurfaceProgram& p, const Matrix4&
   glUniform1f(u.shadowStrength, shadowStrength);
   glUniform1i(u.fogMode, fogMode);
   glUniform3f(u.fogColor, fc.r, fc.g, fc.b);
-  glUniform3f(u.fogParams, RenderSettings::fogDensity, RenderSettings::fogStartDistance,
-              RenderSettings::fogEndDistance);
+  glUniform3f(u.fogParams, scene.settings.fogDensity, scene.settings.fogStartDistance,
+              scene.settings.fogEndDistance);
   glUniform1i(u.pointCount, points);
   if (points) {
     glUniform3fv(u.pointPos, points, &pointPos[0].x);
@@ -695,14 +690,14 @@ void GlRenderer::Impl::SetFrameUniforms(const Camera& cam, const Matrix4& viewPr
                                         const Light* sun) {
   const Vector3 eye = cam.transform().position();
   int fogMode = 0;
-  if (RenderSettings::fog) fogMode = static_cast<int>(RenderSettings::fogMode) + 1;
-  const Color& fc = RenderSettings::fogColor;
+  if (scene.settings.fog) fogMode = static_cast<int>(scene.settings.fogMode) + 1;
+  const Color& fc = scene.settings.fogColor;
 
   Vector3 pos[kMaxPointLights], col[kMaxPointLights];
   float range[kMaxPointLights];
   int points = 0;
-  for (const Light* l : Light::allLights()) {
-    if (l->type != LightType::Point || &l->gameObject().world() != &engine.world()) continue;
+  for (const Light* l : scene.lights()) {
+    if (l->type != LightType::Point) continue;
     if (points == kMaxPointLights) break;
     pos[points] = l->transform().position();
     col[points] = Vector3(l->color.r, l->color.g, l->color.b) * l->intensity;
@@ -717,8 +712,8 @@ void GlRenderer::Impl::SetFrameUniforms(const Camera& cam, const Matrix4& viewPr
   glUniform3f(cu.cameraPos, eye.x, eye.y, eye.z);
   glUniform1i(cu.fogMode, fogMode);
   glUniform3f(cu.fogColor, fc.r, fc.g, fc.b);
-  glUniform3f(cu.fogParams, RenderSettings::fogDensity, RenderSettings::fogStartDistance,
-              RenderSettings::fogEndDistance);
+  glUniform3f(cu.fogParams, scene.settings.fogDensity, scene.settings.fogStartDistance,
+              scene.settings.fogEndDistance);
 }
 
 void GlRenderer::Impl::ApplyMaterial(SurfaceProgram& p, const Material& m, int shadow) {
@@ -796,8 +791,7 @@ void GlRenderer::Impl::RenderCamera(const Camera& cam, int w, int h, GLint targe
   const Matrix4 viewProj = cam.ProjectionMatrix(aspect) * cam.worldToCameraMatrix();
   const Vector3 eye = cam.transform().position();
 
-  Light* sun = Light::mainDirectional();
-  if (sun && &sun->gameObject().world() != &engine.world()) sun = nullptr;
+  Light* sun = Light::mainDirectional(scene);
   Collect(cam, viewProj);
 
   shadowsOn = sun && sun->shadows != LightShadows::None && sun->shadowStrength > 0;
@@ -810,7 +804,7 @@ void GlRenderer::Impl::RenderCamera(const Camera& cam, int w, int h, GLint targe
   glBindTexture(GL_TEXTURE_2D, shadowsOn ? shadowTexture : 0);
   glActiveTexture(GL_TEXTURE0);
 
-  const Material* skyMaterial = RenderSettings::skybox;
+  const Material* skyMaterial = scene.settings.skybox;
   const bool drawSky = cam.clearFlags == CameraClearFlags::Skybox && skyMaterial &&
                        skyMaterial->shaderKind() == ShaderKind::Skybox;
   const Color clear = drawSky ? skyMaterial->GetColor("_HorizonColor") : cam.backgroundColor;

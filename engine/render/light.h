@@ -6,7 +6,7 @@
 #include "engine/content/reflector.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
-#include "engine/render/enabled_list.h"
+#include "engine/render/render_scene.h"
 
 namespace engine {
 
@@ -22,12 +22,13 @@ class Light : public Component {
   LightShadows shadows = LightShadows::None;
   float shadowStrength = 1;  // 0 leaves shadowed surfaces fully lit
 
-  static const std::vector<Light*>& allLights() { return EnabledList<Light>::items(); }
-  // The directional light that lights the scene, preferring one that casts shadows.
-  static Light* mainDirectional();
+  // The current engine's enabled lights, in the order they were enabled.
+  static const std::vector<Light*>& allLights() { return RenderScene::Get().lights(); }
+  // The directional light that lights `scene`, preferring one that casts shadows.
+  static Light* mainDirectional(RenderScene& scene);
 
-  void OnEnable() override { EnabledList<Light>::Add(this, enabledSlot_); }
-  void OnDisable() override { EnabledList<Light>::Remove(enabledSlot_); }
+  void OnEnable() override { RenderScene::Register(this, renderSlot_); }
+  void OnDisable() override { RenderScene::Unregister(this, renderSlot_); }
 
   static void Reflect(Reflector<Light>& r) {
     r.Field("type", &Light::type)
@@ -39,13 +40,12 @@ class Light : public Component {
   }
 
  private:
-  friend class EnabledList<Light>;
-  int32_t enabledSlot_ = -1;
+  RenderSlot renderSlot_;
 };
 
-inline Light* Light::mainDirectional() {
+inline Light* Light::mainDirectional(RenderScene& scene) {
   Light* first = nullptr;
-  for (Light* l : allLights()) {
+  for (Light* l : scene.lights()) {
     if (l->type != LightType::Directional) continue;
     if (l->shadows != LightShadows::None) return l;
     if (!first) first = l;

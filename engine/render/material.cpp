@@ -1,12 +1,13 @@
 #include "engine/render/material.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "engine/content/content.h"
 #include "engine/content/read_context.h"
-#include "engine/core/log.h"
 
 namespace engine {
 namespace {
@@ -16,6 +17,7 @@ struct ShaderInfo {
   ShaderKind kind;
   int queue;
 };
+// In ShaderKind's order.
 constexpr ShaderInfo kShaders[] = {
     {"Standard", ShaderKind::Standard, render_queue::kGeometry},
     {"Unlit", ShaderKind::Unlit, render_queue::kGeometry},
@@ -29,13 +31,16 @@ const ShaderInfo* FindShader(std::string_view name) {
   return nullptr;
 }
 
+const ShaderInfo& InfoOf(ShaderKind kind) { return kShaders[static_cast<size_t>(kind)]; }
+
 const std::string kNoTexture;
+constexpr int kMaxRenderQueue = 5000;
 
 Vector4 ColorVector(const Color& c) { return {c.r, c.g, c.b, c.a}; }
 
 }  // namespace
 
-Material::Material(std::string_view shaderName) { SetShader(shaderName); }
+Material::Material(ShaderKind shader) { SetShader(shader); }
 
 Material::Material(const Material& source) : DataAsset() {
   CopyPropertiesFromMaterial(source);
@@ -43,7 +48,6 @@ Material::Material(const Material& source) : DataAsset() {
 }
 
 void Material::CopyPropertiesFromMaterial(const Material& source) {
-  shader_ = source.shader_;
   kind_ = source.kind_;
   renderQueue_ = source.renderQueue_;
   properties_ = source.properties_;
@@ -51,23 +55,17 @@ void Material::CopyPropertiesFromMaterial(const Material& source) {
   ++version_;
 }
 
-bool Material::IsShaderName(std::string_view shaderName) { return FindShader(shaderName); }
+std::string_view Material::shader() const { return InfoOf(kind_).name; }
 
-void Material::SetShader(std::string_view shaderName) {
-  const ShaderInfo* info = FindShader(shaderName);
-  if (!info) {
-    Log::Error("material " + name_ + ": unknown shader \"" + std::string(shaderName) +
-               "\", drawing it as Standard");
-    info = &kShaders[0];
-  }
-  shader_ = std::string(info->name);
-  kind_ = info->kind;
+void Material::SetShader(ShaderKind shader) {
+  kind_ = shader;
   // The blend settings belong to the shader; a new shader brings its own.
+  using namespace material_property;
   std::erase_if(properties_, [](const Property& p) {
-    return p.name == "_SrcBlend" || p.name == "_DstBlend" || p.name == "_ZWrite";
+    return p.name == kSrcBlend || p.name == kDstBlend || p.name == kZWrite;
   });
-  DisableKeyword("_ALPHABLEND_ON");
-  DisableKeyword("_ALPHAPREMULTIPLY_ON");
+  SetKeyword(MaterialKeyword::AlphaBlend, false);
+  SetKeyword(MaterialKeyword::AlphaPremultiply, false);
   AddDefaults();
   ++version_;
 }
@@ -80,21 +78,23 @@ void Material::AddDefault(std::string_view name, MaterialPropertyType type, cons
 
 void Material::AddDefaults() {
   using T = MaterialPropertyType;
+  using namespace material_property;
   AddDefault("_Color", T::Color, {1, 1, 1, 1});
   AddDefault("_MainTex", T::Texture, {});
   AddDefault("_MainTex_ST", T::Vector, {1, 1, 0, 0});
+  const auto blend = [&](BlendFactor src, BlendFactor dst, bool zWrite) {
+    AddDefault(kSrcBlend, T::Float, {static_cast<float>(src), 0, 0, 0});
+    AddDefault(kDstBlend, T::Float, {static_cast<float>(dst), 0, 0, 0});
+    AddDefault(kZWrite, T::Float, {zWrite ? 1 : 0, 0, 0, 0});
+  };
   switch (kind_) {
     case ShaderKind::Standard:
     case ShaderKind::Unlit:
-      AddDefault("_SrcBlend", T::Float, {1, 0, 0, 0});
-      AddDefault("_DstBlend", T::Float, {0, 0, 0, 0});
-      AddDefault("_ZWrite", T::Float, {1, 0, 0, 0});
+      blend(BlendFactor::One, BlendFactor::Zero, true);
       break;
     case ShaderKind::Transparent:
-      AddDefault("_SrcBlend", T::Float, {5, 0, 0, 0});
-      AddDefault("_DstBlend", T::Float, {10, 0, 0, 0});
-      AddDefault("_ZWrite", T::Float, {0, 0, 0, 0});
-      EnableKeyword("_ALPHABLEND_ON");
+      blend(BlendFactor::SrcAlpha, BlendFactor::OneMinusSrcAlpha, false);
+      SetKeyword(MaterialKeyword::AlphaBlend, true);
       break;
     case ShaderKind::Skybox:
       AddDefault("_TopColor", T::Color, {0.33f, 0.55f, 0.90f, 1});
@@ -112,7 +112,7 @@ void Material::AddDefaults() {
 
 int Material::renderQueue() const {
   if (renderQueue_ >= 0) return renderQueue_;
-  return FindShader(shader_)->queue;
+  return InfoOf(kind_).queue;
 }
 
 const Material::Property* Material::Find(std::string_view name) const {
@@ -187,6 +187,24 @@ void Material::SetMainTextureScale(const Vector2& scale) {
   SetVector("_MainTex_ST", {scale.x, scale.y, st.z, st.w});
 }
 
+void Material::SetBlend(BlendFactor src, BlendFactor dst) {
+  SetInt(material_property::kSrcBlend, static_cast<int>(src));
+  SetInt(material_property::kDstBlend, static_cast<int>(dst));
+}
+
+void Material::SetZWrite(bool on) { SetInt(material_property::kZWrite, on ? 1 : 0); }
+
+void Material::SetRenderMode(RenderMode mode, std::string_view property) {
+  SetFloat(property, static_cast<float>(mode));
+}
+
+void Material::SetKeyword(MaterialKeyword k, bool on) {
+  if (on)
+    EnableKeyword(KeywordName(k));
+  else
+    DisableKeyword(KeywordName(k));
+}
+
 void Material::EnableKeyword(std::string_view keyword) {
   if (IsKeywordEnabled(keyword)) return;
   keywords_.emplace_back(keyword);
@@ -201,15 +219,15 @@ bool Material::IsKeywordEnabled(std::string_view keyword) const {
 
 BlendState Material::blendState() const {
   BlendState b;
+  using namespace material_property;
   const auto factor = [&](std::string_view name, BlendFactor fallback) {
     if (!HasProperty(name)) return fallback;
-    const int v = GetInt(name);
-    return v >= 0 && v <= 10 ? static_cast<BlendFactor>(v) : fallback;
+    return BlendFactorFrom(GetInt(name)).value_or(fallback);
   };
-  b.src = factor("_SrcBlend", BlendFactor::One);
-  b.dst = factor("_DstBlend", BlendFactor::Zero);
-  b.zWrite = HasProperty("_ZWrite") ? GetInt("_ZWrite") != 0 : true;
-  b.premultiply = IsKeywordEnabled("_ALPHAPREMULTIPLY_ON");
+  b.src = factor(kSrcBlend, BlendFactor::One);
+  b.dst = factor(kDstBlend, BlendFactor::Zero);
+  b.zWrite = HasProperty(kZWrite) ? GetInt(kZWrite) != 0 : true;
+  b.premultiply = IsKeywordEnabled(MaterialKeyword::AlphaPremultiply);
   b.transparent = renderQueue() >= render_queue::kTransparent;
   return b;
 }
@@ -226,13 +244,19 @@ void Material::OnLoaded() {
   const std::string assetPath = p.substr(0, hash);
   const std::string file = content.FilePath(assetPath);
   ReadContext ctx(content, assetPath, file, nullptr, this);
-  if (!FindShader(fileShader_)) {
+  const ShaderInfo* shader = FindShader(fileShader_);
+  if (!shader) {
     ReadContext::Segment s(ctx, "shader");
     ctx.Fail("unknown shader \"" + fileShader_ + "\" (Standard, Unlit, Transparent or Skybox)");
   }
+  if (renderQueue_ < -1 || renderQueue_ > kMaxRenderQueue) {
+    ReadContext::Segment s(ctx, "renderQueue");
+    ctx.Fail(fmt::format("render queue {} is out of range (-1 for the shader's, or 0 to {})",
+                         renderQueue_, kMaxRenderQueue));
+  }
   properties_.clear();
   keywords_.clear();
-  SetShader(fileShader_);
+  SetShader(shader->kind);
   SetColor(fileColor_);
   SetMainTexture(fileMainTexture_);
   SetVector("_MainTex_ST", {fileScale_.x, fileScale_.y, fileOffset_.x, fileOffset_.y});
@@ -247,14 +271,28 @@ void Material::OnLoaded() {
       apply(name, value);
     }
   };
+  // The blend properties hold enums in numbers: a number that is none is an error here, where
+  // the file can be named, not a quiet fallback when drawing.
+  const auto checkBlend = [&](const std::string& name, float value) {
+    using namespace material_property;
+    if (name == kSrcBlend || name == kDstBlend) {
+      if (value != std::round(value) || !BlendFactorFrom(static_cast<int>(value)))
+        ctx.Fail(fmt::format("{} is no blend factor (0 to {})", value,
+                             static_cast<int>(BlendFactor::OneMinusSrcAlpha)));
+    } else if (name == kZWrite && value != 0 && value != 1) {
+      ctx.Fail(fmt::format("{} is neither 0 (off) nor 1 (on)", value));
+    }
+  };
   each(fileFloats_, "floats", [&](const std::string& name, const nlohmann::json& v) {
     float f = 0;
     ReadValue(f, v, ctx);
+    checkBlend(name, f);
     SetFloat(name, f);
   });
   each(fileInts_, "ints", [&](const std::string& name, const nlohmann::json& v) {
     int i = 0;
     ReadValue(i, v, ctx);
+    checkBlend(name, static_cast<float>(i));
     SetInt(name, i);
   });
   each(fileColors_, "colors", [&](const std::string& name, const nlohmann::json& v) {

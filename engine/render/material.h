@@ -11,6 +11,8 @@
 //
 // Shaders: "Standard" (lit), "Unlit", "Transparent" (lit, alpha blended), "Skybox" (colours
 // "_TopColor", "_HorizonColor", "_BottomColor" and "_Exponent", or a panorama in mainTexture).
+// In a file, "_SrcBlend" and "_DstBlend" hold a BlendFactor's number, "_ZWrite" 0 or 1 and
+// "renderQueue" -1 (the shader's) or 0..5000; anything else stops the load.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -30,9 +32,7 @@ enum class MaterialPropertyType : uint8_t { Float, Color, Vector, Texture };
 
 class Material : public DataAsset {
  public:
-  Material() : Material("Standard") {}
-  // An unknown shader name logs an error and stands for "Standard".
-  explicit Material(std::string_view shaderName);
+  explicit Material(ShaderKind shader = ShaderKind::Standard);
   // A runtime copy of `source`: the same properties, keywords and queue, named "<name> (Instance)".
   Material(const Material& source);
   Material& operator=(const Material&) = delete;
@@ -40,12 +40,12 @@ class Material : public DataAsset {
 
   const std::string& name() const { return name_; }
   void SetName(std::string n) { name_ = std::move(n); }
-  const std::string& shader() const { return shader_; }
+  // The shader's name as files spell it.
+  std::string_view shader() const;
   ShaderKind shaderKind() const { return kind_; }
   // Keeps colours, textures and other values already set; the blend settings become the new
   // shader's, and its defaults fill what is missing.
-  void SetShader(std::string_view shaderName);
-  static bool IsShaderName(std::string_view shaderName);
+  void SetShader(ShaderKind shader);
 
   // The shader's queue unless one was set; SetRenderQueue(-1) goes back to the shader's.
   int renderQueue() const;
@@ -80,6 +80,14 @@ class Material : public DataAsset {
   const std::string& GetTexture(std::string_view name) const;
   void SetTexture(std::string_view name, std::string path);
 
+  // The blend properties the renderer reads (see BlendState).
+  void SetBlend(BlendFactor src, BlendFactor dst);
+  void SetZWrite(bool on);
+  // Keeps `mode` in the property `property`, as the mode switches of game code do.
+  void SetRenderMode(RenderMode mode, std::string_view property = material_property::kMode);
+  void SetKeyword(MaterialKeyword k, bool on);
+  bool IsKeywordEnabled(MaterialKeyword k) const { return IsKeywordEnabled(KeywordName(k)); }
+
   void EnableKeyword(std::string_view keyword);
   void DisableKeyword(std::string_view keyword);
   bool IsKeywordEnabled(std::string_view keyword) const;
@@ -105,7 +113,6 @@ class Material : public DataAsset {
   void AddDefault(std::string_view name, MaterialPropertyType type, const Vector4& value);
 
   std::string name_;
-  std::string shader_;
   ShaderKind kind_ = ShaderKind::Standard;
   int renderQueue_ = -1;
   std::vector<Property> properties_;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/mesh/mesh.h"
-#include "engine/render/enabled_list.h"
+#include "engine/render/render_scene.h"
 #include "engine/render/renderer.h"
 
 namespace engine {
@@ -22,21 +22,19 @@ class MeshRenderer : public Renderer {
 
   Bounds bounds() const override;
 
-  static const std::vector<MeshRenderer*>& all() { return EnabledList<MeshRenderer>::items(); }
   void Awake() override { sharedMesh(); }
-  void OnEnable() override { EnabledList<MeshRenderer>::Add(this, enabledSlot_); }
-  void OnDisable() override { EnabledList<MeshRenderer>::Remove(enabledSlot_); }
+  void OnEnable() override { RenderScene::Register(this, renderSlot_); }
+  void OnDisable() override { RenderScene::Unregister(this, renderSlot_); }
 
   static void Reflect(Reflector<MeshRenderer>& r) {
     r.Base<Renderer>().Field("mesh", &MeshRenderer::meshPath_);
   }
 
  private:
-  friend class EnabledList<MeshRenderer>;
   std::string meshPath_;
   mutable std::shared_ptr<const Mesh> mesh_;
   mutable bool loaded_ = false;
-  int32_t enabledSlot_ = -1;
+  RenderSlot renderSlot_;
 };
 
 }  // namespace engine

@@ -12,7 +12,7 @@
 #include "engine/content/reflector.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
-#include "engine/render/enabled_list.h"
+#include "engine/render/render_scene.h"
 
 namespace engine {
 
@@ -95,16 +95,14 @@ class ParticleSystem : public Component {
   Color ColorOf(const Particle& p) const;
   float SizeOf(const Particle& p) const;
 
-  static const std::vector<ParticleSystem*>& all() { return EnabledList<ParticleSystem>::items(); }
   void Awake() override;
-  void OnEnable() override { EnabledList<ParticleSystem>::Add(this, enabledSlot_); }
-  void OnDisable() override { EnabledList<ParticleSystem>::Remove(enabledSlot_); }
+  void OnEnable() override { RenderScene::Register(this, renderSlot_); }
+  void OnDisable() override { RenderScene::Unregister(this, renderSlot_); }
   void Update() override;
 
   static void Reflect(Reflector<ParticleSystem>& r);
 
  private:
-  friend class EnabledList<ParticleSystem>;
   template <class F>
   void ForEach(bool withChildren, F&& f);
   void Restart();
@@ -118,7 +116,7 @@ class ParticleSystem : public Component {
   int rateEmitted_ = 0;  // by the rate, this cycle
   bool playing_ = false;
   bool ended_ = false;
-  int32_t enabledSlot_ = -1;
+  RenderSlot renderSlot_;
 };
 
 }  // namespace engine

@@ -8,61 +8,52 @@
 #include "engine/content/read_context.h"
 #include "engine/core/engine.h"
 #include "engine/render/material.h"
+#include "engine/render/render_scene.h"
 
 namespace engine {
 
-void RenderSettings::Reset() {
-  ambientLight = {0.21f, 0.23f, 0.26f, 1};
-  fog = false;
-  fogColor = {0.5f, 0.5f, 0.5f, 1};
-  fogMode = FogMode::ExponentialSquared;
-  fogDensity = 0.01f;
-  fogStartDistance = 0;
-  fogEndDistance = 300;
-  skybox = nullptr;
-}
+RenderSettings& RenderSettings::Current() { return RenderScene::Get().settings; }
 
-void RenderSettings::Apply(std::string_view sceneName) {
-  Content& content = Content::Get();
+void RenderSettings::Apply(Content& content, std::string_view sceneName) {
   const std::string path = "Scenes/" + std::string(sceneName);
   const std::string file = content.FilePath(path);
-  const nlohmann::json& settings = content.SceneSettings(sceneName);
+  const nlohmann::json& json = content.SceneSettings(sceneName);
   ReadContext ctx(content, path, file, nullptr, nullptr);
   ReadContext::Segment inSettings(ctx, "settings");
 
-  Reset();
+  // Read into a copy first, so a bad value leaves the previous look whole.
+  RenderSettings next;
   const auto read = [&](std::string_view key, auto& out) {
-    if (const nlohmann::json* value = JsonMember(settings, key)) {
+    if (const nlohmann::json* value = JsonMember(json, key)) {
       ReadContext::Segment s(ctx, key);
       ReadValue(out, *value, ctx);
     }
   };
-  read("ambientLight", ambientLight);
-  read("fog", fog);
-  read("fogColor", fogColor);
-  read("fogMode", fogMode);
-  read("fogDensity", fogDensity);
-  read("fogStartDistance", fogStartDistance);
-  read("fogEndDistance", fogEndDistance);
-  read("skybox", skybox);
+  read("ambientLight", next.ambientLight);
+  read("fog", next.fog);
+  read("fogColor", next.fogColor);
+  read("fogMode", next.fogMode);
+  read("fogDensity", next.fogDensity);
+  read("fogStartDistance", next.fogStartDistance);
+  read("fogEndDistance", next.fogEndDistance);
+  read("skybox", next.skybox);
+  *this = next;
 }
 
 SceneRenderSettings::SceneRenderSettings(Engine& engine) {
+  RenderSettings& settings = engine.Get<RenderScene>().settings;
   // Made after the first scene loaded: that scene's settings still count.
   if (Content* content = engine.Find<Content>())
     if (Scene* scene = engine.scenes().activeScene())
       if (std::filesystem::exists(content->FilePath("Scenes/" + scene->name())))
-        RenderSettings::Apply(scene->name());
-  loaded_ = engine.scenes().sceneLoaded.Subscribe([&engine](Scene& scene) {
+        settings.Apply(*content, scene->name());
+  loaded_ = engine.scenes().sceneLoaded.Subscribe([&engine, &settings](Scene& scene) {
     // Scenes built by a loader of the caller's own have no file to read.
-    if (engine.Find<Content>())
-      RenderSettings::Apply(scene.name());
+    if (Content* content = engine.Find<Content>())
+      settings.Apply(*content, scene.name());
     else
-      RenderSettings::Reset();
+      settings.Reset();
   });
 }
-
-// The sky material belongs to this engine's content.
-SceneRenderSettings::~SceneRenderSettings() { RenderSettings::Reset(); }
 
 }  // namespace engine

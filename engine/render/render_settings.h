@@ -1,6 +1,7 @@
 #pragma once
-// The look of the active scene: ambient light, fog and sky. Every scene load resets them and
-// reads the scene file's "settings"; game code may change them at any time after.
+// The look of the active scene: ambient light, fog and sky, one set per engine (its
+// RenderScene's `settings`). Every scene load resets them and reads the scene file's "settings";
+// game code may change them at any time after.
 //
 //   "settings": {"ambientLight": "#6E7A8A", "fog": true, "fogColor": [0.7, 0.8, 0.9],
 //                "fogMode": "Linear", "fogDensity": 0.01, "fogStartDistance": 20,
@@ -13,28 +14,30 @@
 
 namespace engine {
 
+class Content;
 class Engine;
 class Material;
 class Scene;
 
 enum class FogMode { Linear, Exponential, ExponentialSquared };
 
-class RenderSettings {
- public:
-  static inline Color ambientLight{0.21f, 0.23f, 0.26f, 1};
-  static inline bool fog = false;
-  static inline Color fogColor{0.5f, 0.5f, 0.5f, 1};
-  static inline FogMode fogMode = FogMode::ExponentialSquared;
-  static inline float fogDensity = 0.01f;
-  static inline float fogStartDistance = 0;
-  static inline float fogEndDistance = 300;
-  static inline Material* skybox =
-      nullptr;  // a "Skybox" material; none clears to the camera's colour
+struct RenderSettings {
+  Color ambientLight{0.21f, 0.23f, 0.26f, 1};
+  bool fog = false;
+  Color fogColor{0.5f, 0.5f, 0.5f, 1};
+  FogMode fogMode = FogMode::ExponentialSquared;
+  float fogDensity = 0.01f;
+  float fogStartDistance = 0;
+  float fogEndDistance = 300;
+  Material* skybox = nullptr;  // a "Skybox" material; none clears to the camera's colour
 
-  static void Reset();
+  // The current engine's.
+  static RenderSettings& Current();
+
+  void Reset() { *this = RenderSettings{}; }
   // Reads a scene's "settings" object (see above); keys of other subsystems are left alone.
   // Throws ContentError naming the scene file on a bad value.
-  static void Apply(std::string_view sceneName);
+  void Apply(Content& content, std::string_view sceneName);
 };
 
 // Applies each loaded scene's settings. The window host's renderer creates it; a headless app
@@ -42,7 +45,6 @@ class RenderSettings {
 class SceneRenderSettings : public System {
  public:
   explicit SceneRenderSettings(Engine& engine);
-  ~SceneRenderSettings() override;
 
  private:
   Subscription loaded_;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/render/enabled_list.h"
+#include "engine/render/render_scene.h"
 #include "engine/render/renderer.h"
 
 namespace engine {
@@ -21,9 +21,8 @@ class SpriteRenderer : public Renderer {
 
   Bounds bounds() const override;
 
-  static const std::vector<SpriteRenderer*>& all() { return EnabledList<SpriteRenderer>::items(); }
-  void OnEnable() override { EnabledList<SpriteRenderer>::Add(this, enabledSlot_); }
-  void OnDisable() override { EnabledList<SpriteRenderer>::Remove(enabledSlot_); }
+  void OnEnable() override { RenderScene::Register(this, renderSlot_); }
+  void OnDisable() override { RenderScene::Unregister(this, renderSlot_); }
 
   static void Reflect(Reflector<SpriteRenderer>& r) {
     r.Base<Renderer>()
@@ -34,8 +33,7 @@ class SpriteRenderer : public Renderer {
   }
 
  private:
-  friend class EnabledList<SpriteRenderer>;
-  int32_t enabledSlot_ = -1;
+  RenderSlot renderSlot_;
 };
 
 }  // namespace engine

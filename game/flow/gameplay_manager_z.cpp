@@ -8,7 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
-#include "engine/render/render_settings.h"
+#include "engine/render/render_scene.h"
 #include "engine/store/store.h"
 #include "game/flow/app_manager_z.h"
 #include "game/flow/app_remote_datas_z.h"
@@ -233,6 +233,7 @@ void GameplayManagerZ::SetPlayTime(int seconds) {
 }
 
 void GameplayManagerZ::SetTheme(const ThemeConfigZ& theme) {
-  engine::RenderSettings::skybox = theme.SkyboxMaterial;
-  engine::RenderSettings::fogColor = theme.FogColor;
+  engine::RenderSettings& look = engine::RenderScene::Of(*this).settings;
+  look.skybox = theme.SkyboxMaterial;
+  look.fogColor = theme.FogColor;
 }

@@ -4,27 +4,30 @@
 
 namespace MaterialExtension {
 
+using engine::BlendFactor;
+using engine::MaterialKeyword;
+using engine::RenderMode;
+
 void ToOpaqueMode(engine::Material& m) {
-  m.SetFloat("_Mode", 0);
-  m.SetInt("_SrcBlend", 1);
-  m.SetInt("_DstBlend", 0);
-  m.SetInt("_ZWrite", 1);
-  m.DisableKeyword("_ALPHATEST_ON");
-  m.DisableKeyword("_ALPHABLEND_ON");
-  m.DisableKeyword("_ALPHAPREMULTIPLY_ON");
-  m.SetRenderQueue(2000);
+  m.SetRenderMode(RenderMode::Opaque);
+  m.SetBlend(BlendFactor::One, BlendFactor::Zero);
+  m.SetZWrite(true);
+  m.SetKeyword(MaterialKeyword::AlphaTest, false);
+  m.SetKeyword(MaterialKeyword::AlphaBlend, false);
+  m.SetKeyword(MaterialKeyword::AlphaPremultiply, false);
+  m.SetRenderQueue(engine::render_queue::kGeometry);
 }
 
 void ToTransparentMode(engine::Material& m) {
-  m.SetFloat("_RenderingMode", 3);
-  m.SetInt("_SrcBlend", 1);
-  m.SetInt("_DstBlend", 10);
-  m.SetInt("_ZWrite", 0);
-  m.DisableKeyword("_ALPHATEST_ON");
-  m.DisableKeyword("_ALPHABLEND_ON");
-  m.EnableKeyword("_ALPHAPREMULTIPLY_ON");
+  // The see-through switch keeps its mode in a property of its own, "_Mode" stays as it was.
+  m.SetRenderMode(RenderMode::Transparent, "_RenderingMode");
+  m.SetBlend(BlendFactor::One, BlendFactor::OneMinusSrcAlpha);
+  m.SetZWrite(false);
+  m.SetKeyword(MaterialKeyword::AlphaTest, false);
+  m.SetKeyword(MaterialKeyword::AlphaBlend, false);
+  m.SetKeyword(MaterialKeyword::AlphaPremultiply, true);
   m.SetFloat("Outline", 0);
-  m.SetRenderQueue(3000);
+  m.SetRenderQueue(engine::render_queue::kTransparent);
 }
 
 void SetAlpha(engine::Material& m, float alpha) {

@@ -61,6 +61,26 @@ TEST_F(CameraTest, HighestPriorityThenNewestIsShown) {
   EXPECT_EQ(VirtualCamera::Highest(), b);
   b->SetEnabled(false);
   EXPECT_EQ(VirtualCamera::Highest(), nullptr);
+  b->SetEnabled(true);
+  a->priority = 10;
+  EXPECT_EQ(VirtualCamera::Highest(), b) << "the newer of equals, after removals";
+  a->SetEnabled(true);
+  EXPECT_EQ(VirtualCamera::Highest(), a) << "enabled again, it is the newest";
+}
+
+TEST_F(CameraTest, AnotherEnginesCamerasAreNeverShown) {
+  VirtualCamera* mine = Virtual("Mine");
+  CameraBrain* brain = Brain(0);
+  {
+    Engine other;  // current while it lives
+    auto* theirs = GameObject::Create("Theirs")->AddComponent<VirtualCamera>();
+    theirs->priority = 99;
+    EXPECT_EQ(VirtualCamera::Highest(), theirs);
+    EXPECT_EQ(VirtualCamera::Highest(engine.Get<RenderScene>()), mine);
+    brain->Step(0.02f);
+    EXPECT_EQ(brain->activeCamera(), mine);
+  }
+  EXPECT_EQ(VirtualCamera::Highest(), mine);
 }
 
 // Target at the origin looking along +z, camera framed 6 behind it at z = -6.

@@ -16,7 +16,7 @@
 #include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/render_settings.h"
+#include "engine/render/render_scene.h"
 #include "engine/render/render_types.h"
 #include "engine/ui/draw_list.h"
 #include "tests/engine/render/offscreen_gl.h"
@@ -71,7 +71,6 @@ class GlRendererTest : public testing::Test {
     Log::Get().Clear();
   }
   void TearDown() override {
-    RenderSettings::Reset();
     engine.reset();
     if (!root.empty()) std::filesystem::remove_all(root);
   }
@@ -88,19 +87,19 @@ TEST_F(GlRendererTest, DrawsMeshesSkyAndUiIntoTheFramebuffer) {
   camObject->AddComponent<Camera>();
   GameObject::Create("Sun")->AddComponent<Light>()->shadows = LightShadows::Soft;
 
-  Material sky("Skybox");
+  Material sky(ShaderKind::Skybox);
   sky.SetColor("_TopColor", {0, 0, 1, 1});
   sky.SetColor("_HorizonColor", {0, 1, 0, 1});
   sky.SetColor("_BottomColor", {1, 0, 0, 1});
-  RenderSettings::skybox = &sky;
+  engine->Get<RenderScene>().settings.skybox = &sky;
 
-  Material red("Unlit");
+  Material red(ShaderKind::Unlit);
   red.SetColor({1, 0, 0, 1});
   auto* box = GameObject::Create("Box")->AddComponent<MeshRenderer>();
   box->SetMesh("Primitives/Box");
   box->SetSharedMaterial(&red);
   // One-sided: seen only if the front faces are the ones kept.
-  Material green("Unlit");
+  Material green(ShaderKind::Unlit);
   green.SetColor({0, 1, 0, 1});
   auto* quad = GameObject::Create("Quad")->AddComponent<MeshRenderer>();
   quad->SetMesh("Primitives/Quad");
@@ -163,11 +162,11 @@ TEST_F(GlRendererTest, SteadyFramesAllocateNothingAndMissingTexturesLogOnce) {
   camObject->transform().SetPosition({0, 1, -6});
   camObject->AddComponent<Camera>()->clearFlags = CameraClearFlags::SolidColor;
   GameObject::Create("Sun")->AddComponent<Light>()->shadows = LightShadows::Hard;
-  RenderSettings::fog = true;
+  engine->Get<RenderScene>().settings.fog = true;
 
-  Material lost("Standard");
+  Material lost(ShaderKind::Standard);
   lost.SetMainTexture("Textures/nowhere.png");
-  Material glass("Transparent");
+  Material glass(ShaderKind::Transparent);
   for (int i = 0; i < 20; ++i) {
     auto* r = GameObject::Create("Box")->AddComponent<MeshRenderer>();
     r->SetMesh(i % 2 ? "Primitives/Sphere" : "Primitives/Box");
@@ -239,7 +238,7 @@ BatchedAndAlone RenderBothWays(GlRenderer& renderer, BatchScene& scene) {
 
 TEST_F(GlRendererTest, RenderersSharingMeshAndMaterialDrawAsOneWithTheSameLook) {
   AddCameraAndSun();
-  Material stone("Standard");
+  Material stone(ShaderKind::Standard);
   stone.SetColor({0.8f, 0.7f, 0.6f, 1});
   BatchScene scene;
   scene.Add("Primitives/Box", {0, -1, 2}, {0, 0, 0}, {12, 0.2f, 12}, &stone);  // the ground
@@ -269,7 +268,7 @@ TEST_F(GlRendererTest, RenderersSharingMeshAndMaterialDrawAsOneWithTheSameLook) 
 
 TEST_F(GlRendererTest, TransparentRunsShareADrawOnlyWhereTheyFollowEachOther) {
   AddCameraAndSun();
-  Material glass("Transparent"), tinted("Transparent");
+  Material glass(ShaderKind::Transparent), tinted(ShaderKind::Transparent);
   glass.SetColor({0.2f, 0.4f, 1, 0.5f});
   tinted.SetColor({1, 0.3f, 0.1f, 0.5f});
   // Overlapping panes, far to near: glass, glass, tinted, glass. Blending shows their order.
@@ -295,7 +294,7 @@ TEST_F(GlRendererTest, AlphaTestedMaterialsDropFragmentsBelowTheirCutoff) {
   auto* cam = camObject->AddComponent<Camera>();
   cam->clearFlags = CameraClearFlags::SolidColor;
   cam->backgroundColor = {0, 0, 1, 1};
-  Material cut("Unlit");
+  Material cut(ShaderKind::Unlit);
   cut.EnableKeyword("_ALPHATEST_ON");
   cut.SetFloat("_Cutoff", 0.5f);
   auto* box = GameObject::Create("Box")->AddComponent<MeshRenderer>();
@@ -329,7 +328,7 @@ TEST_F(GlRendererTest, OpenAndClosedMeshesCastShadowsWhicheverWayTheyFace) {
   GameObject* sun = GameObject::Create("Sun");
   sun->transform().SetEulerAngles({90, 0, 0});  // straight down
   sun->AddComponent<Light>()->shadows = LightShadows::Hard;
-  Material ground("Standard");
+  Material ground(ShaderKind::Standard);
   auto* floor = GameObject::Create("Ground")->AddComponent<MeshRenderer>();
   floor->SetMesh("Primitives/Box");
   floor->SetSharedMaterial(&ground);

@@ -54,27 +54,23 @@ TEST(MaterialProperties, KeywordsAreASet) {
   EXPECT_FALSE(m.IsKeywordEnabled("_ALPHABLEND_ON"));
 }
 
-// The property sets game code writes to switch a material between opaque and see-through.
+// The switches game code makes between opaque and see-through.
 void MakeOpaque(Material& m) {
-  m.SetFloat("_Mode", 0);
-  m.SetInt("_SrcBlend", 1);
-  m.SetInt("_DstBlend", 0);
-  m.SetInt("_ZWrite", 1);
-  m.DisableKeyword("_ALPHATEST_ON");
-  m.DisableKeyword("_ALPHABLEND_ON");
-  m.DisableKeyword("_ALPHAPREMULTIPLY_ON");
-  m.SetRenderQueue(2000);
+  m.SetRenderMode(RenderMode::Opaque);
+  m.SetBlend(BlendFactor::One, BlendFactor::Zero);
+  m.SetZWrite(true);
+  m.SetKeyword(MaterialKeyword::AlphaTest, false);
+  m.SetKeyword(MaterialKeyword::AlphaBlend, false);
+  m.SetKeyword(MaterialKeyword::AlphaPremultiply, false);
+  m.SetRenderQueue(render_queue::kGeometry);
 }
 void MakeTransparent(Material& m) {
-  m.SetFloat("_RenderingMode", 3);
-  m.SetInt("_SrcBlend", 1);
-  m.SetInt("_DstBlend", 10);
-  m.SetInt("_ZWrite", 0);
-  m.DisableKeyword("_ALPHATEST_ON");
-  m.DisableKeyword("_ALPHABLEND_ON");
-  m.EnableKeyword("_ALPHAPREMULTIPLY_ON");
-  m.SetFloat("Outline", 0);
-  m.SetRenderQueue(3000);
+  m.SetBlend(BlendFactor::One, BlendFactor::OneMinusSrcAlpha);
+  m.SetZWrite(false);
+  m.SetKeyword(MaterialKeyword::AlphaTest, false);
+  m.SetKeyword(MaterialKeyword::AlphaBlend, false);
+  m.SetKeyword(MaterialKeyword::AlphaPremultiply, true);
+  m.SetRenderQueue(render_queue::kTransparent);
 }
 
 TEST(MaterialBlend, StateFollowsTheShaderAndTheGamesPropertySets) {
@@ -84,22 +80,32 @@ TEST(MaterialBlend, StateFollowsTheShaderAndTheGamesPropertySets) {
   const BlendState alpha{F::SrcAlpha, F::OneMinusSrcAlpha, false, false, true};
   struct Case {
     const char* name;
-    const char* shader;
+    ShaderKind shader;
     std::function<void(Material&)> change;
     BlendState expected;
   } cases[] = {
-      {"standard as made", "Standard", [](Material&) {}, opaque},
-      {"transparent shader", "Transparent", [](Material&) {}, alpha},
-      {"standard made transparent", "Standard", MakeTransparent, premultiplied},
-      {"and back to opaque", "Standard",
+      {"standard as made", ShaderKind::Standard, [](Material&) {}, opaque},
+      {"transparent shader", ShaderKind::Transparent, [](Material&) {}, alpha},
+      {"standard made transparent", ShaderKind::Standard, MakeTransparent, premultiplied},
+      {"the numbers a file stores", ShaderKind::Standard,
+       [](Material& m) {
+         m.SetInt("_SrcBlend", 5);
+         m.SetInt("_DstBlend", 10);
+         m.SetInt("_ZWrite", 0);
+         m.EnableKeyword("_ALPHAPREMULTIPLY_ON");
+       },
+       BlendState{F::SrcAlpha, F::OneMinusSrcAlpha, false, true, false}},
+      {"a stored number that is no factor draws as the default", ShaderKind::Standard,
+       [](Material& m) { m.SetInt("_SrcBlend", 11); }, opaque},
+      {"and back to opaque", ShaderKind::Standard,
        [](Material& m) {
          MakeTransparent(m);
          MakeOpaque(m);
        },
        opaque},
-      {"a queue of 3000 alone sorts it with the transparent", "Standard",
+      {"a queue of 3000 alone sorts it with the transparent", ShaderKind::Standard,
        [](Material& m) { m.SetRenderQueue(3000); }, BlendState{F::One, F::Zero, true, false, true}},
-      {"a copy keeps the state", "Standard",
+      {"a copy keeps the state", ShaderKind::Standard,
        [](Material& m) {
          MakeTransparent(m);
          Material copy(m);
@@ -121,13 +127,13 @@ TEST(MaterialBlend, StateFollowsTheShaderAndTheGamesPropertySets) {
 }
 
 TEST(MaterialBlend, ChangingShaderBringsItsBlendButKeepsColours) {
-  Material m("Standard");
+  Material m(ShaderKind::Standard);
   m.SetColor({1, 0, 0, 0.5f});
-  m.SetShader("Transparent");
+  m.SetShader(ShaderKind::Transparent);
   EXPECT_EQ(m.color(), Color(1, 0, 0, 0.5f));
   EXPECT_EQ(m.renderQueue(), 3000);
   EXPECT_EQ(m.blendState().src, BlendFactor::SrcAlpha);
-  m.SetShader("Unlit");
+  m.SetShader(ShaderKind::Unlit);
   EXPECT_FALSE(m.blendState().blending());
   EXPECT_EQ(m.renderQueue(), 2000);
 }
@@ -162,6 +168,10 @@ TEST_F(MaterialTest, BadFilesNameTheFileAndTheKey) {
   } cases[] = {
       {"Bad/UnknownShader", "/shader", "unknown shader"},
       {"Bad/ColorNotColor", "/colors/_Tint", "#RRGGBB"},
+      {"Bad/BlendNotFactor", "/ints/_DstBlend", "11 is no blend factor"},
+      {"Bad/BlendFraction", "/floats/_SrcBlend", "no blend factor"},
+      {"Bad/ZWriteNotSwitch", "/ints/_ZWrite", "neither 0 (off) nor 1 (on)"},
+      {"Bad/QueueOutOfRange", "/renderQueue", "out of range"},
   };
   for (const Case& c : cases) {
     try {
@@ -204,7 +214,7 @@ TEST_F(MaterialTest, RendererCopiesOnFirstAccessAndLeavesTheAssetAlone) {
   EXPECT_EQ(own->color(), Color::Black()) << "a copy handed out stays valid";
   EXPECT_NE(a->material(), crate) << "a shared material set again is copied again";
 
-  Material mine("Unlit");
+  Material mine(ShaderKind::Unlit);
   b->SetMaterial(&mine);
   EXPECT_EQ(b->material(), &mine) << "a material given as the renderer's own is not copied";
 }
@@ -220,7 +230,7 @@ TEST_F(MaterialTest, SceneRenderersReadTheirMeshMaterialsAndBounds) {
   ASSERT_EQ(r->sharedMaterials().size(), 2u);
   EXPECT_EQ(r->sharedMaterials()[1], content.Load<Material>("Materials/Glass"));
   EXPECT_FALSE(r->castShadows);
-  EXPECT_EQ(MeshRenderer::all().size(), 1u);
+  EXPECT_EQ(engine.Get<RenderScene>().meshRenderers().size(), 1u);
 
   crate->transform().SetLocalScale({2, 1, 1});
   crate->transform().SetEulerAngles({0, 90, 0});
