@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 
 namespace engine {
 
@@ -41,6 +42,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
   }
   MarkDirty();
+  ++owner_.world().hierarchyVersion_;
   owner_.OnParentChanged();
 }
 
@@ -56,6 +58,7 @@ void Transform::SetSiblingIndex(int index) {
   std::erase(c, this);
   const size_t at = std::clamp<size_t>(static_cast<size_t>(std::max(index, 0)), 0, c.size());
   c.insert(c.begin() + static_cast<std::ptrdiff_t>(at), this);
+  ++owner_.world().hierarchyVersion_;
 }
 
 Transform* Transform::Find(std::string_view path) const {

@@ -55,6 +55,7 @@ GameObject* World::Create(std::string name, Transform* parent, Scene* scene, boo
   go->placed_ = placed && (!parent || parent->gameObject().placed_);
   objects_.push_back(std::move(owned));
   ++liveObjects_;
+  ++hierarchyVersion_;
   if (parent) {
     // Straight into the parent's space: a new object sits at the parent's origin.
     go->transform_.parent_ = parent;
@@ -84,6 +85,7 @@ void World::Attach(GameObject* go, std::unique_ptr<Component> c, uint8_t phases)
   raw->phases_ = phases;
   raw->id_ = HandleTable::Allocate(raw);
   go->components_.push_back(std::move(c));
+  ++hierarchyVersion_;
   if (go->activeInHierarchy_) Activate(raw);
 }
 
@@ -98,6 +100,7 @@ void World::Activate(Component* c) {
 
 void World::Enable(Component* c) {
   c->live_ = true;
+  ++hierarchyVersion_;
   AddToLists(c);
   if (!c->started_ && !c->pendingStart_) {
     c->pendingStart_ = true;
@@ -108,6 +111,7 @@ void World::Enable(Component* c) {
 
 void World::Disable(Component* c) {
   c->live_ = false;
+  ++hierarchyVersion_;
   RemoveFromLists(c);
   Call(c, [](Component* x) { x->OnDisable(); });
 }
@@ -149,6 +153,7 @@ void World::Refresh(GameObject* go, bool parentActive) {
   const bool active = parentActive && go->activeSelf_ && !go->destroying_;
   if (active != go->activeInHierarchy_) {
     go->activeInHierarchy_ = active;
+    ++hierarchyVersion_;
     // Index loops: hooks may add components or children.
     for (size_t i = 0; i < go->components_.size(); ++i) {
       Component* c = go->components_[i].get();
@@ -216,6 +221,7 @@ void World::Destroy(Component* c) {
 void World::RemoveComponentNow(Component* c) {
   if (c->destroyed_) return;
   c->destroyed_ = true;
+  ++hierarchyVersion_;
   engine_.tasks().StopAllOf(c);
   if (c->live_) Disable(c);
   if (c->awoken_) Call(c, [](Component* x) { x->OnDestroy(); });
@@ -229,6 +235,7 @@ void World::RemoveComponentNow(Component* c) {
 void World::Teardown(GameObject* go) {
   if (!go || go->destroying_) return;
   go->destroying_ = true;
+  ++hierarchyVersion_;
   // Children first, so a child's OnDestroy still finds its parent.
   while (!go->transform_.children().empty()) {
     GameObject* child = &go->transform_.children().back()->gameObject();

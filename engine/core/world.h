@@ -56,6 +56,9 @@ class World {
         o->GetComponents<T>(out);
   }
   size_t objectCount() const { return liveObjects_; }
+  // Moves on whenever which objects and components are live, or how objects nest and in what
+  // sibling order, may have changed: systems that flatten a hierarchy redo it only then.
+  uint64_t hierarchyVersion() const { return hierarchyVersion_; }
   template <class F>
   void ForEachRoot(const Scene* scene, F&& f) const {
     for (auto& o : objects_)
@@ -71,6 +74,7 @@ class World {
 
  private:
   friend class GameObject;
+  friend class Transform;
   void Attach(GameObject* go, std::unique_ptr<Component> c, uint8_t phases);
   void Refresh(GameObject* go, bool parentActive);
   void Activate(Component* c);
@@ -93,6 +97,7 @@ class World {
   std::vector<Component*> lists_[3];
   bool listsDirty_ = false;
   bool hooksOff_ = false;
+  uint64_t hierarchyVersion_ = 0;
   std::vector<Component*> pendingStarts_;
   std::vector<Ref<GameObject>> destroyQueue_;
   std::vector<Ref<Component>> componentDestroyQueue_;

@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/event_handlers.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/execute_events.h"
@@ -70,12 +71,12 @@ void UiSystem::SetScreenSize(Vector2 size) {
 void UiSystem::AddCanvas(Canvas& canvas) {
   std::erase_if(canvases_, [&](const Ref<Canvas>& c) { return !c || c.Get() == &canvas; });
   canvases_.emplace_back(&canvas);
-  entriesDirty_ = true;
+  entriesDirty_ = structureDirty_ = true;
 }
 
 void UiSystem::RemoveCanvas(Canvas& canvas) {
   std::erase_if(canvases_, [&](const Ref<Canvas>& c) { return !c || c.Get() == &canvas; });
-  entriesDirty_ = true;
+  entriesDirty_ = structureDirty_ = true;
 }
 
 void UiSystem::AddEventSystem(EventSystem& es) {
@@ -102,81 +103,65 @@ float UiSystem::dragThreshold() const {
 
 void UiSystem::Layout() { Rebuild(0); }
 
-void UiSystem::Rebuild(float tintDelta) {
-  batches_.clear();
-  entries_.clear();
-  const Vector2 screen = screenSize();
+bool UiSystem::StructureStale() const {
+  if (structureDirty_ || engine_.world().hierarchyVersion() != flattenedAt_) return true;
+  for (const Flat& f : flat_)
+    if (f.canvas->overrideSorting != f.overrideSorting) return true;
+  return false;
+}
+
+void UiSystem::Flatten() {
+  flat_.clear();
+  nodes_.clear();
+  selectables_.clear();
+  above_.clear();
   for (const Ref<Canvas>& ref : canvases_) {
     Canvas* c = ref.Get();
     if (!c || !c->isActiveAndEnabled()) continue;
-    const bool root = c->isRootCanvas();
-    if (root) c->FitScreen(screen);
-    if (!root && !c->overrideSorting) continue;
-    const GraphicRaycaster* gr = c->GetComponent<GraphicRaycaster>();
-    batches_.push_back(
-        {c, c->sortingOrder, !gr || gr->isActiveAndEnabled(), c->referencePixelsPerUnit()});
-  }
-  // Stable insertion sort: few canvases, and std::stable_sort would allocate.
-  for (size_t i = 1; i < batches_.size(); ++i)
-    for (size_t j = i; j > 0 && batches_[j - 1].order > batches_[j].order; --j)
-      std::swap(batches_[j - 1], batches_[j]);
-  for (size_t b = 0; b < batches_.size(); ++b) {
-    const Canvas& c = *batches_[b].canvas;
-    const WalkState s = c.isRootCanvas() ? WalkState{} : InheritedState(c);
-    Walk(c.gameObject(), s, static_cast<uint16_t>(b), c, tintDelta);
-  }
-  entriesDirty_ = false;
-}
-
-UiSystem::WalkState UiSystem::InheritedState(const Canvas& canvas) const {
-  WalkState s;
-  bool groupsDone = false;
-  for (Transform* t = canvas.transform().parent(); t; t = t->parent()) {
-    for (auto& comp : t->gameObject().components()) {
-      auto* u = dynamic_cast<UiBehaviour*>(comp.get());
-      if (!u || !u->isActiveAndEnabled()) continue;
-      if ((u->uiRole() & kRoleGroup) && !groupsDone) {
-        auto* g = static_cast<CanvasGroup*>(u);
-        s.alpha *= g->alpha();
-        s.interactable = s.interactable && g->interactable;
-        s.blocks = s.blocks && g->blocksRaycasts;
-        groupsDone = g->ignoreParentGroups;
-      } else if (IsClip(u)) {
-        if (const RectTransform* rt = u->GetComponent<RectTransform>()) {
-          rt->SyncFromRoot();
-          const Vector4 r = ScreenBounds(*rt);
-          s.clip = s.clipped ? Intersect(s.clip, r) : r;
-          s.clipped = true;
-        }
-      }
+    Flat f{c, c->GetComponent<GraphicRaycaster>(), c->overrideSorting, c->isRootCanvas(),
+           0, 0, 0, 0, nullptr};
+    if (f.root) f.scaler = c->GetComponent<CanvasScaler>();
+    f.above = static_cast<uint32_t>(above_.size());
+    if (!f.root) {
+      for (Transform* t = c->transform().parent(); t; t = t->parent())
+        for (auto& comp : t->gameObject().components())
+          if (auto* u = dynamic_cast<UiBehaviour*>(comp.get());
+              u && (u->uiRole() & (kRoleGroup | kRoleClip)))
+            above_.push_back({u, u->GetComponent<RectTransform>()});
+      // Sorted with its root canvas's scaler.
+      f.scaler = c->rootCanvas()->GetComponent<CanvasScaler>();
     }
+    f.aboveEnd = static_cast<uint32_t>(above_.size());
+    f.nodes = static_cast<uint32_t>(nodes_.size());
+    if (f.root || f.overrideSorting) FlattenObject(c->gameObject(), -1, *c);
+    f.nodeEnd = static_cast<uint32_t>(nodes_.size());
+    flat_.push_back(f);
   }
-  return s;
+  passed_.resize(nodes_.size());
+  flattenedAt_ = engine_.world().hierarchyVersion();
+  structureDirty_ = false;
 }
 
-void UiSystem::Walk(GameObject& go, WalkState s, uint16_t batch, const Canvas& batchCanvas,
-                    float tintDelta) {
+void UiSystem::FlattenObject(GameObject& go, int32_t parent, const Canvas& batchCanvas) {
   if (!go.activeInHierarchy()) return;
-  RectTransform* rt = nullptr;
-  Graphic* graphic = nullptr;
-  const CanvasGroup* group = nullptr;
-  bool clips = false, showGraphic = true, selectables = false;
+  Node n{nullptr, nullptr, nullptr, nullptr, false, parent, 0, 0};
+  bool selectables = false;
   for (auto& comp : go.components()) {
     auto* u = dynamic_cast<UiBehaviour*>(comp.get());
     if (!u) continue;
     const uint8_t role = u->uiRole();
     if (role & kRoleRect) {
-      if (!rt) rt = static_cast<RectTransform*>(u);
+      if (!n.rect) n.rect = static_cast<RectTransform*>(u);
       continue;
     }
     if (!u->isActiveAndEnabled()) continue;
     if (role & kRoleGraphic) {
-      if (!graphic) graphic = static_cast<Graphic*>(u);
+      if (!n.graphic) n.graphic = static_cast<Graphic*>(u);
     } else if (role & kRoleGroup) {
-      if (!group) group = static_cast<const CanvasGroup*>(u);
+      if (!n.group) n.group = static_cast<const CanvasGroup*>(u);
     } else if (role & kRoleClip) {
-      clips = true;
-      if (const auto* m = dynamic_cast<const Mask*>(u)) showGraphic = m->showMaskGraphic;
+      n.clips = true;
+      if (const auto* m = dynamic_cast<const Mask*>(u)) n.mask = m;
     } else if (role & kRoleCanvas) {
       // A nested canvas with its own sorting is a batch of its own.
       if (u != &batchCanvas && static_cast<const Canvas*>(u)->overrideSorting) return;
@@ -184,32 +169,94 @@ void UiSystem::Walk(GameObject& go, WalkState s, uint16_t batch, const Canvas& b
       selectables = true;
     }
   }
-  if (!rt) return;
-  rt->Sync();
-  if (group) {
-    if (group->ignoreParentGroups) {
-      s.alpha = group->alpha();
-      s.interactable = group->interactable;
-      s.blocks = group->blocksRaycasts;
-    } else {
-      s.alpha *= group->alpha();
-      s.interactable = s.interactable && group->interactable;
-      s.blocks = s.blocks && group->blocksRaycasts;
-    }
-  }
+  if (!n.rect) return;
+  n.selectables = n.selectableEnd = static_cast<uint32_t>(selectables_.size());
   if (selectables)
     for (auto& comp : go.components())
-      if (auto* sel = dynamic_cast<Selectable*>(comp.get()); sel && sel->isActiveAndEnabled())
-        sel->UpdateTransition(tintDelta, s.interactable);
-  if (graphic)
-    entries_.push_back({graphic, rt, s.alpha, s.clip, s.clipped, s.blocks, showGraphic, batch});
-  if (clips) {
-    const Vector4 r = ScreenBounds(*rt);
-    s.clip = s.clipped ? Intersect(s.clip, r) : r;
-    s.clipped = true;
-  }
+      if (auto* sel = dynamic_cast<Selectable*>(comp.get())) selectables_.push_back(sel);
+  n.selectableEnd = static_cast<uint32_t>(selectables_.size());
+  const auto self = static_cast<int32_t>(nodes_.size());
+  nodes_.push_back(n);
   for (Transform* child : go.transform().children())
-    Walk(child->gameObject(), s, batch, batchCanvas, tintDelta);
+    FlattenObject(child->gameObject(), self, batchCanvas);
+}
+
+void UiSystem::Rebuild(float tintDelta) {
+  if (StructureStale()) Flatten();
+  batches_.clear();
+  entries_.clear();
+  const Vector2 screen = screenSize();
+  for (uint32_t i = 0; i < flat_.size(); ++i) {
+    const Flat& f = flat_[i];
+    if (f.root) f.canvas->FitScreen(screen);
+    if (!f.root && !f.overrideSorting) continue;
+    batches_.push_back({f.canvas, f.canvas->sortingOrder,
+                        !f.raycaster || f.raycaster->isActiveAndEnabled(),
+                        f.scaler ? f.scaler->referencePixelsPerUnit : 100.0f, i});
+  }
+  // Stable insertion sort: few canvases, and std::stable_sort would allocate.
+  for (size_t i = 1; i < batches_.size(); ++i)
+    for (size_t j = i; j > 0 && batches_[j - 1].order > batches_[j].order; --j)
+      std::swap(batches_[j - 1], batches_[j]);
+  for (size_t b = 0; b < batches_.size(); ++b) {
+    const Flat& f = flat_[batches_[b].flat];
+    const WalkState top = f.root ? WalkState{} : InheritedState(f);
+    for (uint32_t i = f.nodes; i < f.nodeEnd; ++i) {
+      const Node& n = nodes_[i];
+      WalkState s = n.parent < 0 ? top : passed_[static_cast<size_t>(n.parent)];
+      n.rect->Sync();
+      if (const CanvasGroup* group = n.group) {
+        if (group->ignoreParentGroups) {
+          s.alpha = group->alpha();
+          s.interactable = group->interactable;
+          s.blocks = group->blocksRaycasts;
+        } else {
+          s.alpha *= group->alpha();
+          s.interactable = s.interactable && group->interactable;
+          s.blocks = s.blocks && group->blocksRaycasts;
+        }
+      }
+      for (uint32_t k = n.selectables; k < n.selectableEnd; ++k)
+        if (Selectable* sel = selectables_[k]; sel->isActiveAndEnabled())
+          sel->UpdateTransition(tintDelta, s.interactable);
+      if (n.graphic) {
+        const bool draw = !n.mask || n.mask->showMaskGraphic;
+        entries_.push_back({n.graphic, n.rect, s.alpha, s.clip, s.clipped, s.blocks, draw,
+                            static_cast<uint16_t>(b)});
+      }
+      if (n.clips) {
+        const Vector4 r = ScreenBounds(*n.rect);
+        s.clip = s.clipped ? Intersect(s.clip, r) : r;
+        s.clipped = true;
+      }
+      passed_[i] = s;
+    }
+  }
+  entriesDirty_ = false;
+}
+
+UiSystem::WalkState UiSystem::InheritedState(const Flat& f) const {
+  WalkState s;
+  bool groupsDone = false;
+  for (uint32_t i = f.above; i < f.aboveEnd; ++i) {
+    const UiBehaviour* u = above_[i].behaviour;
+    if (!u->isActiveAndEnabled()) continue;
+    if ((u->uiRole() & kRoleGroup) && !groupsDone) {
+      const auto* g = static_cast<const CanvasGroup*>(u);
+      s.alpha *= g->alpha();
+      s.interactable = s.interactable && g->interactable;
+      s.blocks = s.blocks && g->blocksRaycasts;
+      groupsDone = g->ignoreParentGroups;
+    } else if (IsClip(u)) {
+      if (const RectTransform* rt = above_[i].rect) {
+        rt->SyncFromRoot();
+        const Vector4 r = ScreenBounds(*rt);
+        s.clip = s.clipped ? Intersect(s.clip, r) : r;
+        s.clipped = true;
+      }
+    }
+  }
+  return s;
 }
 
 // ---- raycasts ----

@@ -27,9 +27,15 @@ class GameObject;
 namespace engine::ui {
 
 class Canvas;
+class CanvasGroup;
+class CanvasScaler;
 class EventSystem;
 class Graphic;
+class GraphicRaycaster;
+class Mask;
 class RectTransform;
+class Selectable;
+class UiBehaviour;
 
 class UiSystem final : public System {
  public:
@@ -73,6 +79,7 @@ class UiSystem final : public System {
     int order;
     bool raycast;
     float referencePixelsPerUnit;
+    uint32_t flat;  // in flat_
   };
   struct Entry {
     Graphic* graphic;
@@ -99,10 +106,38 @@ class UiSystem final : public System {
     uint64_t seenFrame = 0;
   };
 
+  // The canvases as flat lists of what counts on each object, found with casts only when the
+  // world's hierarchy moved on or a canvas changed how it sorts. Layout, colours, alpha and
+  // clipping are read afresh on every pass over them.
+  struct Node {
+    RectTransform* rect;
+    Graphic* graphic;           // the first live one
+    const CanvasGroup* group;   // the first live one
+    const Mask* mask;           // the last live one, whose showMaskGraphic counts
+    bool clips;
+    int32_t parent;             // index in nodes_, -1 below the canvas's own object
+    uint32_t selectables, selectableEnd;  // in selectables_
+  };
+  // A group or clip on an object above a nested canvas that sorts on its own.
+  struct Above {
+    const UiBehaviour* behaviour;
+    const RectTransform* rect;  // of its object, for a clip
+  };
+  struct Flat {
+    Canvas* canvas;
+    const GraphicRaycaster* raycaster;
+    bool overrideSorting;  // as flattened: a change redoes the structure
+    bool root;
+    uint32_t nodes, nodeEnd;
+    uint32_t above, aboveEnd;
+    const CanvasScaler* scaler;  // of its root canvas
+  };
+
   void Rebuild(float tintDelta);
-  void Walk(GameObject& go, WalkState state, uint16_t batch, const Canvas& batchCanvas,
-            float tintDelta);
-  WalkState InheritedState(const Canvas& canvas) const;
+  bool StructureStale() const;
+  void Flatten();
+  void FlattenObject(GameObject& go, int32_t parent, const Canvas& batchCanvas);
+  WalkState InheritedState(const Flat& f) const;
   bool FiltersAccept(GameObject& go, const Canvas& batchCanvas, Vector2 point) const;
   bool Hits(const Entry& e, Vector2 point) const;
   RaycastResult RaycastCurrent(Vector2 point);
@@ -124,6 +159,14 @@ class UiSystem final : public System {
   std::vector<Batch> batches_;
   std::vector<Entry> entries_;
   bool entriesDirty_ = true;
+  std::vector<Flat> flat_;  // of the live canvases, in canvases_ order
+  std::vector<Node> nodes_;
+  std::vector<Selectable*> selectables_;
+  std::vector<Above> above_;
+  std::vector<WalkState> passed_;  // of nodes_: what each hands its children
+  std::vector<uint32_t> flatOrder_;  // of flat_, by sorting order
+  uint64_t flattenedAt_ = 0;
+  bool structureDirty_ = true;
   std::vector<Pointer> pointers_;
   uint64_t frame_ = 0;
   bool mouseSeen_ = false;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/mask.h"
@@ -145,6 +149,98 @@ TEST_F(DrawListTest, MasksClipTheirChildrenAndMayHideTheirOwnGraphic) {
   EXPECT_EQ(ui.Raycast({320, 300}).gameObject.Get(), &window->gameObject())
       << "a hidden mask graphic still catches pointers";
   (void)deep;
+}
+
+// The draw list is flattened once and kept: every kind of change made between two builds must
+// still show in the second one.
+TEST_F(DrawListTest, EveryChangeBetweenBuildsShowsInTheNext) {
+  struct Scene {
+    Canvas* back;
+    Canvas* front;
+    Image *a, *b, *d;
+    Canvas* nested;  // on A's object, sorting with Back until told otherwise
+    CanvasGroup* group;  // on B
+    Mask* mask;          // on A
+    Engine* engine;
+  };
+  struct Case {
+    const char* name;
+    std::function<void(Scene&)> change;
+    std::vector<std::string> drawn;  // by texture, in drawing order
+  };
+  const Case cases[] = {
+      {"unchanged", [](Scene&) {}, {"A", "B", "D"}},
+      {"sibling order", [](Scene& s) { s.b->transform().SetAsFirstSibling(); },
+       {"B", "A", "D"}},
+      {"reparented",
+       [](Scene& s) { s.d->transform().SetParent(&s.a->transform(), false); },
+       {"A", "D", "B"}},
+      {"moved to the other canvas",
+       [](Scene& s) { s.a->transform().SetParent(&s.front->transform(), false); },
+       {"B", "D", "A"}},
+      {"object deactivated", [](Scene& s) { s.a->gameObject().SetActive(false); },
+       {"B", "D"}},
+      {"graphic disabled", [](Scene& s) { s.b->SetEnabled(false); }, {"A", "D"}},
+      {"graphic added",
+       [](Scene& s) {
+         GameObject* e = GameObject::Create("E", &s.b->transform());
+         e->AddComponent<RectTransform>();
+         e->AddComponent<Image>()->SetTexture("E");
+       },
+       {"A", "B", "E", "D"}},
+      {"object destroyed",
+       [](Scene& s) {
+         GameObject::Destroy(&s.a->gameObject());
+         s.engine->Step(1.0 / 60);
+       },
+       {"B", "D"}},
+      {"nested canvas sorts on its own",
+       [](Scene& s) {
+         s.nested->overrideSorting = true;
+         s.nested->sortingOrder = 5;
+       },
+       {"B", "D", "A"}},
+      {"canvas order", [](Scene& s) { s.front->sortingOrder = -1; }, {"D", "A", "B"}},
+      {"group faded out", [](Scene& s) { s.group->SetAlpha(0); }, {"A", "D"}},
+      {"group disabled",
+       [](Scene& s) {
+         s.group->SetAlpha(0);
+         s.group->SetEnabled(false);
+       },
+       {"A", "B", "D"}},
+      {"mask graphic hidden", [](Scene& s) { s.mask->showMaskGraphic = false; },
+       {"B", "D"}},
+      {"mask removed",
+       [](Scene& s) {
+         s.mask->showMaskGraphic = false;
+         GameObject::Destroy(s.mask);
+         s.engine->Step(1.0 / 60);
+       },
+       {"A", "B", "D"}},
+  };
+  for (const Case& c : cases) {
+    Engine fresh;
+    UiSystem& freshUi = fresh.Get<UiSystem>();
+    freshUi.SetScreenSize(kScreen);
+    Scene s{};
+    s.engine = &fresh;
+    s.back = MakeCanvas("Back", 0);
+    s.front = MakeCanvas("Front", 1);
+    s.a = Make<Image>(*s.back, "A", {-100, 0});
+    s.b = Make<Image>(*s.back, "B", {100, 0});
+    s.d = Make<Image>(*s.front, "D", {0, 100});
+    for (Image* i : {s.a, s.b, s.d}) i->SetTexture(i->name());
+    s.nested = s.a->gameObject().AddComponent<Canvas>();
+    s.group = s.b->gameObject().AddComponent<CanvasGroup>();
+    s.mask = s.a->gameObject().AddComponent<Mask>();
+    DrawList list;
+    freshUi.BuildDrawList(kScreen, list);
+    c.change(s);
+    freshUi.BuildDrawList(kScreen, list);
+    std::vector<std::string> drawn;
+    for (const DrawCommand& cmd : list.commands) drawn.emplace_back(cmd.texture);
+    EXPECT_EQ(drawn, c.drawn) << c.name;
+  }
 }
 
 TEST_F(DrawListTest, PreserveAspectFitsTheSpriteInsideTheRect) {
