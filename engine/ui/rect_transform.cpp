@@ -4,6 +4,7 @@
 
 #include "engine/content/reflector.h"
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 
 namespace engine::ui {
 
@@ -23,8 +24,12 @@ RectTransform* RectTransform::parentRect() const {
   Transform* p = transform().parent();
   if (!p) return nullptr;
   const HandleId id = p->gameObject().handleId();
-  if (id != parentCacheId_ || !parentCache_) {
+  // A parent without one (a canvas under a plain object) is looked at again only once the
+  // hierarchy changed, not on every layout.
+  const uint64_t version = gameObject().world().hierarchyVersion();
+  if (id != parentCacheId_ || (!parentCache_ && version != parentCacheVersion_)) {
     parentCacheId_ = id;
+    parentCacheVersion_ = version;
     parentCache_ = p->gameObject().GetComponent<RectTransform>();
   }
   return parentCache_.Get();

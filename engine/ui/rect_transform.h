@@ -92,6 +92,7 @@ class RectTransform : public UiBehaviour {
   mutable Vector2 syncedRef_{0, 0};
   mutable Vector2 syncedLocal_{0, 0};
   mutable HandleId parentCacheId_;
+  mutable uint64_t parentCacheVersion_ = 0;
   mutable Ref<RectTransform> parentCache_;
 };
 
