@@ -164,7 +164,6 @@ class UiSystem final : public System {
   std::vector<Selectable*> selectables_;
   std::vector<Above> above_;
   std::vector<WalkState> passed_;  // of nodes_: what each hands its children
-  std::vector<uint32_t> flatOrder_;  // of flat_, by sorting order
   uint64_t flattenedAt_ = 0;
   bool structureDirty_ = true;
   std::vector<Pointer> pointers_;

@@ -43,7 +43,7 @@ struct Drawn {
   }
 };
 
-TEST(RenderSceneTest, TwoEnginesNeverSeeEachOthersRenderers) {
+TEST(RenderSceneTest, TwoEnginesNeverSeeEachOthersRenderersOrSettings) {
   auto first = std::make_unique<Engine>();
   const Drawn a = Drawn::Make();
   Engine second;  // current from here on
@@ -55,6 +55,8 @@ TEST(RenderSceneTest, TwoEnginesNeverSeeEachOthersRenderers) {
   b.ExpectAlone(sceneB, "second");
   EXPECT_EQ(Camera::main(), b.camera) << "the current engine's";
   EXPECT_EQ(Light::mainDirectional(sceneA), a.light);
+  sceneA.settings.fog = true;
+  EXPECT_FALSE(RenderSettings::Current().fog) << "each engine has its own look";
 
   // Switching the first engine's objects while the second is current reaches the first's scene.
   a.camera->SetEnabled(false);
