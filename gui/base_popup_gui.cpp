@@ -1,8 +1,11 @@
 #include "gui/base_popup_gui.h"
 
 #include "engine/content/reflector.h"
+#include "engine/core/engine.h"
 
 namespace KeltoExtension::GUI {
+
+int& BasePopupGUI::OpeningCount() { return engine::Engine::Current().Get<PopupCount>().opening; }
 
 void BasePopupGUI::SetUp() {
   BaseGUI::SetUp();
@@ -12,12 +15,12 @@ void BasePopupGUI::SetUp() {
 
 void BasePopupGUI::Open() {
   BaseGUI::Open();
-  ++OpeningCount;
+  ++OpeningCount();
 }
 
 void BasePopupGUI::OnClosed() {
   BaseGUI::OnClosed();
-  --OpeningCount;
+  --OpeningCount();
 }
 
 void BasePopupGUI::Reflect(engine::Reflector<BasePopupGUI>& r) {

@@ -6,6 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"
+#include "kit/singleton_registry.h"
 #include "kit/type_name.h"
 
 namespace KeltoExtension {
@@ -15,24 +16,26 @@ class AutoInstantiateSingletonKelto : public engine::Component {
  public:
   // Needs a running engine.
   static T* Ins() {
-    if (!instance) {
+    engine::Ref<T>& slot = instance();
+    if (!slot) {
       engine::GameObject* go =
           engine::GameObject::Create(fmt::format("[Kelto Extension] {0}", ShortTypeName<T>()));
-      instance = go->AddComponent<T>();
+      slot = go->AddComponent<T>();
       engine::GameObject::DontDestroyOnLoad(go);
     }
-    return instance.Get();
+    return slot.Get();
   }
 
   void OnDestroy() override {
-    if (instance == static_cast<T*>(this)) instance.Reset();
+    if (instance() == static_cast<T*>(this)) instance().Reset();
   }
 
  protected:
   // Kept for subclasses that share code with Singleton; nothing calls it.
   virtual void SetUp() {}
 
-  static inline engine::Ref<T> instance;
+  // Each engine's own, so managers of two engines never answer for each other.
+  static engine::Ref<T>& instance() { return SingletonRegistry::Of<T>(); }
 };
 
 }  // namespace KeltoExtension

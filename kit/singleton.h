@@ -3,6 +3,7 @@
 // Subclasses that override Awake or OnDestroy must call these versions; start-up goes in SetUp.
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "kit/singleton_registry.h"
 
 namespace KeltoExtension {
 
@@ -10,21 +11,22 @@ template <class T>
 class Singleton : public engine::Component {
  public:
   // Empty when no instance exists or the registered one was destroyed.
-  static T* Ins() { return instance.Get(); }
+  static T* Ins() { return instance().Get(); }
 
   void Awake() override {
     // A later instance takes over on purpose: a reloaded scene brings its own manager.
-    instance = static_cast<T*>(this);
+    instance() = static_cast<T*>(this);
     SetUp();
   }
   void OnDestroy() override {
-    if (instance == static_cast<T*>(this)) instance.Reset();
+    if (instance() == static_cast<T*>(this)) instance().Reset();
   }
 
  protected:
   virtual void SetUp() {}
 
-  static inline engine::Ref<T> instance;
+  // Each engine's own, so managers of two engines never answer for each other.
+  static engine::Ref<T>& instance() { return SingletonRegistry::Of<T>(); }
 };
 
 }  // namespace KeltoExtension

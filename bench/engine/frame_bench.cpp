@@ -1,6 +1,8 @@
 // One engine frame with many components updating, and the heap allocations it makes.
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "engine/core/engine.h"
 #include "tests/support/allocation_counter.h"
 
@@ -41,5 +43,22 @@ void BM_EngineFrame(benchmark::State& state) {
       static_cast<double>(frames ? frames : 1);
 }
 BENCHMARK(BM_EngineFrame)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// Reading weak references: what every component that points at another pays per access.
+void BM_RefGet(benchmark::State& state) {
+  Engine engine;
+  std::vector<engine::Ref<GameObject>> refs;
+  for (int i = 0; i < 1000; ++i) refs.emplace_back(GameObject::Create("target"));
+  for (auto _ : state) {
+    int live = 0;
+    for (const auto& r : refs) live += r.Get() != nullptr;
+    benchmark::DoNotOptimize(live);
+  }
+}
+BENCHMARK(BM_RefGet);
 
 }  // namespace

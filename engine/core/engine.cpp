@@ -10,19 +10,33 @@ namespace engine {
 
 namespace {
 Engine* g_current = nullptr;
+Engine* g_newest = nullptr;  // top of the live engines, newest first through below_
+}  // namespace
+
+void Engine::MakeCurrent(Engine* engine) {
+  g_current = engine;
+  HandleTable::current_ = engine ? &engine->handles_ : nullptr;
 }
 
+Engine::CurrentScope::CurrentScope(Engine& engine) : previous_(g_current) { MakeCurrent(&engine); }
+// Also on a throw out of the frame.
+Engine::CurrentScope::~CurrentScope() { MakeCurrent(previous_); }
+
 Engine::Engine(const EngineConfig& config) {
+  below_ = g_newest;
+  g_newest = this;
+  MakeCurrent(this);
   clocks_.fixedDeltaTime = config.fixedDeltaTime;
+  random_.Seed(config.seed);
   tasks_ = std::make_unique<Scheduler>(clocks_);
   world_ = std::make_unique<World>(*this);
-  previous_ = g_current;
-  g_current = this;
   scenes_ = std::make_unique<SceneManager>(*world_);
-  Random::Shared().Seed(config.seed);
 }
 
 Engine::~Engine() {
+  Engine* const wasCurrent = g_current;
+  // Teardown runs as this engine: OnDestroy hooks reach it through Current().
+  MakeCurrent(this);
   // Objects first, while scenes, systems and tasks still answer their OnDestroy.
   world_->DestroyAll();
   scenes_.reset();
@@ -31,7 +45,14 @@ Engine::~Engine() {
   systems_.clear();
   tasks_->StopAll();
   tasks_.reset();
-  g_current = previous_;
+  // Out of the stack of live engines, wherever it stands in it.
+  for (Engine** p = &g_newest; *p; p = &(*p)->below_) {
+    if (*p == this) {
+      *p = below_;
+      break;
+    }
+  }
+  MakeCurrent(wasCurrent != this ? wasCurrent : g_newest);
 }
 
 Engine& Engine::Current() {
@@ -71,6 +92,7 @@ void Engine::RunSystems(F&& phase) {
 }
 
 void Engine::Step(double realDelta) {
+  CurrentScope current(*this);
   Clocks& c = clocks_;
   if (realDelta < 0) realDelta = 0;
   c.unscaledDeltaTime = realDelta;

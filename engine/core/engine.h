@@ -1,6 +1,8 @@
 #pragma once
 // The engine: world, scenes, clocks, tasks, input and the systems, stepped one frame at a time
-// by a host. Constructing one makes it the current engine until it is destroyed.
+// by a host. Constructing one makes it the current engine until it is destroyed; Step makes it
+// current for the frame and gives the previous one back afterwards, so engines in one process
+// can be stepped in turn and never see each other's objects.
 //
 // Frame order:
 //   1. input (fed by the host before Step), System::InputDispatch
@@ -17,6 +19,7 @@
 #include "engine/core/application.h"
 #include "engine/core/error.h"
 #include "engine/core/game_object.h"
+#include "engine/core/handle.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
@@ -45,10 +48,25 @@ class Engine {
   static Engine& Current();
   static bool HasCurrent();
 
+  // Makes an engine current for a scope (as Step does for its frame), for work on it between
+  // frames; the engine current before comes back at the end of the scope.
+  class CurrentScope {
+   public:
+    explicit CurrentScope(Engine& engine);
+    ~CurrentScope();
+    CurrentScope(const CurrentScope&) = delete;
+    CurrentScope& operator=(const CurrentScope&) = delete;
+
+   private:
+    Engine* previous_;
+  };
+
   // One frame; `realDeltaSeconds` is the real time since the previous frame.
   void Step(double realDeltaSeconds);
 
   World& world() { return *world_; }
+  HandleTable& handles() { return handles_; }
+  Random& random() { return random_; }
   SceneManager& scenes() { return *scenes_; }
   Scheduler& tasks() { return *tasks_; }
   Clocks& clocks() { return clocks_; }
@@ -86,6 +104,11 @@ class Engine {
   int exitCode() const { return exitCode_; }
 
  private:
+  static void MakeCurrent(Engine* engine);
+
+  // First, so every handle outlives the objects that hand it out.
+  HandleTable handles_;
+  Random random_;
   Application application_;
   Clocks clocks_;
   Input input_;
@@ -102,7 +125,7 @@ class Engine {
   std::vector<System*> runOrder_;  // by order(), then creation
   int runningPhase_ = 0;
   bool runOrderStale_ = false;
-  Engine* previous_ = nullptr;
+  Engine* below_ = nullptr;  // the engine made before this one that is still alive
   bool quit_ = false;
   int exitCode_ = 0;
 };

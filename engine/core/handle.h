@@ -1,41 +1,47 @@
 #pragma once
-// Weak handles: an index and a generation into one process-wide slot table. A handle whose
-// target was destroyed reads as empty, and a reused slot never answers an old handle.
+// Weak handles to objects and components, from the handle table of the engine that made them. A
+// handle whose target was destroyed reads as empty, a reused slot never answers an old handle,
+// and a handle read while another engine is current reads as empty too.
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
-#include <vector>
+
+#include "engine/core/slot_map.h"
 
 namespace engine {
 
 class GameObject;
 class Component;
 
-struct HandleId {
-  uint32_t index = 0;
-  uint32_t generation = 0;  // 0 never names a live slot
-  friend bool operator==(const HandleId&, const HandleId&) = default;
-  explicit operator bool() const { return generation != 0; }
-};
+struct HandleTag;
+using HandleId = SlotId<HandleTag>;
 
 class HandleTable {
  public:
-  static HandleId Allocate(void* target);
-  static void Release(HandleId id);
-  static void* Resolve(HandleId id) {
-    auto& s = slots();
-    if (id.generation == 0 || id.index >= s.size()) return nullptr;
-    const Slot& slot = s[id.index];
-    return slot.generation == id.generation ? slot.target : nullptr;
+  HandleId Allocate(void* target) {
+    const HandleId id = slots_.Acquire();
+    slots_[id.index] = target;
+    return id;
   }
+  void Release(HandleId id) { slots_.Release(id); }
+  void* Resolve(HandleId id) const {
+    void* const* p = slots_.Find(id);
+    return p ? *p : nullptr;
+  }
+  // The id this table gave out as (index, generation), for keys that pack the two.
+  HandleId Named(uint32_t index, uint32_t generation) const {
+    return {index, generation, slots_.tag()};
+  }
+  size_t liveCount() const { return slots_.liveCount(); }
+
+  // The current engine's table (the engine keeps it set); null while no engine is current.
+  static const HandleTable* Current() { return current_; }
+  static void* ResolveCurrent(HandleId id) { return current_ ? current_->Resolve(id) : nullptr; }
 
  private:
-  struct Slot {
-    void* target = nullptr;
-    uint32_t generation = 1;
-  };
-  static std::vector<Slot>& slots();
-  static std::vector<uint32_t>& freeList();
+  friend class Engine;
+  static inline const HandleTable* current_ = nullptr;
+  SlotMap<void*, HandleTag> slots_;
 };
 
 // Weak reference to a GameObject or a Component (or subclass) T.
@@ -49,7 +55,7 @@ class Ref {
   requires std::is_base_of_v<T, U> Ref(const Ref<U>& other) : id_(other.id()) {}  // NOLINT
 
   T* Get() const {
-    void* p = HandleTable::Resolve(id_);
+    void* p = HandleTable::ResolveCurrent(id_);
     return p ? Cast(p) : nullptr;
   }
   T* operator->() const { return Get(); }

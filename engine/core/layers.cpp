@@ -1,23 +1,22 @@
 #include "engine/core/layers.h"
 
+#include "engine/core/engine.h"
+
 namespace engine {
 
-std::array<std::string, Layers::kCount>& Layers::names() {
-  static std::array<std::string, kCount> n = [] {
-    std::array<std::string, kCount> a;
-    a[kDefault] = "Default";
-    a[1] = "TransparentFX";
-    a[kIgnoreRaycast] = "Ignore Raycast";
-    a[kWater] = "Water";
-    a[kUI] = "UI";
-    return a;
-  }();
-  return n;
+Layers::Layers() {
+  names_[kDefault] = "Default";
+  names_[1] = "TransparentFX";
+  names_[kIgnoreRaycast] = "Ignore Raycast";
+  names_[kWater] = "Water";
+  names_[kUI] = "UI";
 }
+
+Layers& Layers::Current() { return Engine::Current().Get<Layers>(); }
 
 int Layers::NameToLayer(std::string_view name) {
   if (name.empty()) return -1;
-  const auto& n = names();
+  const auto& n = Current().names_;
   for (int i = 0; i < kCount; ++i)
     if (n[static_cast<size_t>(i)] == name) return i;
   return -1;
@@ -25,14 +24,14 @@ int Layers::NameToLayer(std::string_view name) {
 
 std::string_view Layers::LayerToName(int layer) {
   if (layer < 0 || layer >= kCount) return {};
-  return names()[static_cast<size_t>(layer)];
+  return Current().names_[static_cast<size_t>(layer)];
 }
 
 bool Layers::SetName(int layer, std::string_view name) {
   if (layer < 0 || layer >= kCount) return false;
   const int existing = NameToLayer(name);
   if (existing >= 0 && existing != layer) return false;
-  names()[static_cast<size_t>(layer)] = std::string(name);
+  Current().names_[static_cast<size_t>(layer)] = std::string(name);
   return true;
 }
 

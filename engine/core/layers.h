@@ -1,16 +1,21 @@
 #pragma once
 // Named object layers (0..31) and masks over them. The first few names are built in; a game
-// names the rest from its content at start-up.
+// names the rest from its content at start-up. Each engine keeps its own names; the static calls
+// read and name the current engine's.
 #include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
+#include "engine/core/system.h"
+
 namespace engine {
 
-class Layers {
+class Layers final : public System {
  public:
+  Layers();
+
   static constexpr int kCount = 32;
   static constexpr int kDefault = 0;
   static constexpr int kIgnoreRaycast = 2;
@@ -29,7 +34,8 @@ class Layers {
   static constexpr uint32_t kEverything = 0xFFFFFFFFu;
 
  private:
-  static std::array<std::string, kCount>& names();
+  static Layers& Current();
+  std::array<std::string, kCount> names_;
 };
 
 }  // namespace engine

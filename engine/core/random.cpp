@@ -1,10 +1,9 @@
 #include "engine/core/random.h"
 
+#include "engine/core/engine.h"
+
 namespace engine {
 
-Random& Random::Shared() {
-  static Random r;
-  return r;
-}
+Random& Random::Shared() { return Engine::Current().random(); }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
-// The seeded random source every layer draws from, so a headless run with --seed repeats.
+// The seeded random source every layer draws from, so a headless run with --seed repeats. Each
+// engine has its own; Shared() is the current engine's.
 #include <cstdint>
 #include <random>
 

@@ -36,18 +36,11 @@ Scheduler::~Scheduler() { StopAll(); }
 TaskHandle Scheduler::Start(Component* owner, Task task) {
   Task::Handle root = task.Release();
   if (!root) return {};
-  uint32_t slot;
-  if (!free_.empty()) {
-    slot = free_.back();
-    free_.pop_back();
-  } else {
-    slot = static_cast<uint32_t>(entries_.size());
-    entries_.emplace_back();
-  }
+  const TaskHandle handle = entries_.Acquire();
+  const uint32_t slot = handle.index;
   Entry& e = entries_[slot];
   e.root = e.leaf = root;
   e.owner = owner;
-  e.live = true;
   e.stopRequested = false;
   e.wait = WaitKind::None;
   e.poll = nullptr;
@@ -59,8 +52,6 @@ TaskHandle Scheduler::Start(Component* owner, Task task) {
     if (owner->firstTask_ != UINT32_MAX) entries_[owner->firstTask_].prevOfOwner = slot;
     owner->firstTask_ = slot;
   }
-  ++running_;
-  const TaskHandle handle{slot, e.generation};
   Resume(slot);
   return handle;
 }
@@ -106,46 +97,42 @@ void Scheduler::Finish(uint32_t slot) {
   Entry& e = entries_[slot];
   Task::Handle root = e.root;
   e.root = e.leaf = {};
-  e.live = false;
   e.stopRequested = false;
   e.poll = nullptr;
-  if (++e.generation == 0) e.generation = 1;
-  free_.push_back(slot);
-  --running_;
+  entries_.Release(entries_.IdAt(slot));
   // Destroying the root frame destroys the awaited child tasks with it.
   root.destroy();
 }
 
 void Scheduler::Stop(TaskHandle h) {
   if (!IsRunning(h)) return;
-  if (entries_[h.slot].executing) {
+  if (entries_[h.index].executing) {
     // It is on the stack right now (it stopped itself, or a task it started did): finish it
     // once it suspends.
-    entries_[h.slot].stopRequested = true;
-    Unlink(h.slot);
+    entries_[h.index].stopRequested = true;
+    Unlink(h.index);
     return;
   }
-  Finish(h.slot);
+  Finish(h.index);
 }
 
 void Scheduler::StopAllOf(const Component* owner) {
   if (!owner) return;
   while (owner->firstTask_ != UINT32_MAX) {
     const uint32_t slot = owner->firstTask_;
-    Stop({slot, entries_[slot].generation});
+    Stop(entries_.IdAt(slot));
     if (owner->firstTask_ == slot) Unlink(slot);  // defensive: never loop forever
   }
 }
 
 void Scheduler::StopAll() {
   for (uint32_t i = 0; i < entries_.size(); ++i)
-    if (entries_[i].live && !entries_[i].stopRequested) Stop({i, entries_[i].generation});
+    if (entries_.LiveAt(i) && !entries_[i].stopRequested) Stop(entries_.IdAt(i));
 }
 
 bool Scheduler::IsRunning(TaskHandle h) const {
-  return h.generation != 0 && h.slot < entries_.size() &&
-         entries_[h.slot].generation == h.generation && entries_[h.slot].live &&
-         !entries_[h.slot].stopRequested;
+  const Entry* e = entries_.Find(h);
+  return e && !e->stopRequested;
 }
 
 void Scheduler::SetLeaf(Task::Handle leaf) { entries_[leaf.promise().slot].leaf = leaf; }
@@ -195,9 +182,9 @@ bool Scheduler::Ready(const Entry& e) const {
 }
 
 void Scheduler::Tick() {
-  const auto n = static_cast<uint32_t>(entries_.size());
+  const uint32_t n = entries_.size();
   for (uint32_t i = 0; i < n; ++i) {
-    if (!entries_[i].live || entries_[i].stopRequested) continue;
+    if (!entries_.LiveAt(i) || entries_[i].stopRequested) continue;
     if (Ready(entries_[i])) Resume(i);
   }
 }

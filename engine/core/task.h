@@ -14,18 +14,16 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/slot_map.h"
+
 namespace engine {
 
 class Component;
 class Scheduler;
 struct Clocks;
 
-struct TaskHandle {
-  uint32_t slot = UINT32_MAX;
-  uint32_t generation = 0;
-  explicit operator bool() const { return generation != 0; }
-  friend bool operator==(const TaskHandle&, const TaskHandle&) = default;
-};
+struct TaskTag;
+using TaskHandle = SlotId<TaskTag>;
 
 class [[nodiscard]] Task {
  public:
@@ -132,7 +130,7 @@ class Scheduler {
   void StopAllOf(const Component* owner);
   void StopAll();
   bool IsRunning(TaskHandle handle) const;
-  size_t RunningCount() const { return running_; }
+  size_t RunningCount() const { return entries_.liveCount(); }
 
   // Resumes every task whose wait is over (phase 4 of the frame).
   void Tick();
@@ -147,14 +145,12 @@ class Scheduler {
     Task::Handle root;
     Task::Handle leaf;
     Component* owner = nullptr;
-    uint32_t generation = 1;
     uint32_t prevOfOwner = UINT32_MAX, nextOfOwner = UINT32_MAX;
     WaitKind wait = WaitKind::None;
     double until = 0;
     uint64_t frame = 0;
     bool (*poll)(void*) = nullptr;
     void* pollCtx = nullptr;
-    bool live = false;
     bool stopRequested = false;
     bool executing = false;
   };
@@ -164,9 +160,7 @@ class Scheduler {
   bool Ready(const Entry& e) const;
 
   const Clocks& clocks_;
-  std::vector<Entry> entries_;
-  std::vector<uint32_t> free_;
-  size_t running_ = 0;
+  SlotMap<Entry, TaskTag> entries_;
 };
 
 template <class F, bool kWhile>

@@ -49,7 +49,7 @@ void World::Call(Component* c, Fn fn) {
 GameObject* World::Create(std::string name, Transform* parent, Scene* scene, bool placed) {
   auto owned = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
   GameObject* go = owned.get();
-  go->id_ = HandleTable::Allocate(go);
+  go->id_ = engine_.handles().Allocate(go);
   go->worldIndex_ = objects_.size();
   go->scene_ = parent ? parent->gameObject().scene_ : scene;
   go->placed_ = placed && (!parent || parent->gameObject().placed_);
@@ -83,7 +83,7 @@ void World::Attach(GameObject* go, std::unique_ptr<Component> c, uint8_t phases)
   Component* raw = c.get();
   raw->owner_ = go;
   raw->phases_ = phases;
-  raw->id_ = HandleTable::Allocate(raw);
+  raw->id_ = engine_.handles().Allocate(raw);
   go->components_.push_back(std::move(c));
   ++hierarchyVersion_;
   if (go->activeInHierarchy_) Activate(raw);
@@ -229,7 +229,7 @@ void World::RemoveComponentNow(Component* c) {
     std::replace(pendingStarts_.begin(), pendingStarts_.end(), c, static_cast<Component*>(nullptr));
     c->pendingStart_ = false;
   }
-  HandleTable::Release(c->id_);
+  engine_.handles().Release(c->id_);
 }
 
 void World::Teardown(GameObject* go) {
@@ -245,7 +245,7 @@ void World::Teardown(GameObject* go) {
   go->activeInHierarchy_ = false;
   if (Transform* p = go->transform_.parent()) std::erase(p->children_, &go->transform_);
   go->transform_.parent_ = nullptr;
-  HandleTable::Release(go->id_);
+  engine_.handles().Release(go->id_);
   const size_t index = go->worldIndex_;
   --liveObjects_;
   objectsDirty_ = true;

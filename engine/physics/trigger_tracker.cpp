@@ -20,8 +20,9 @@ uint64_t KeyOf(const Collider& c) {
 }
 
 Collider* Resolve(uint64_t key) {
-  const HandleId id{static_cast<uint32_t>(key >> 32), static_cast<uint32_t>(key)};
-  void* p = HandleTable::Resolve(id);
+  const HandleTable* table = HandleTable::Current();
+  if (!table) return nullptr;
+  void* p = table->Resolve(table->Named(static_cast<uint32_t>(key >> 32), static_cast<uint32_t>(key)));
   return p ? static_cast<Collider*>(static_cast<Component*>(p)) : nullptr;
 }
 

@@ -16,6 +16,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/slot_map.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/tween_options.h"
 
@@ -25,11 +26,8 @@ class GameObject;
 class Component;
 class Transform;
 
-struct TweenId {
-  uint32_t index = 0;
-  uint32_t generation = 0;  // 0 never names a tween
-  friend bool operator==(const TweenId&, const TweenId&) = default;
-};
+struct TweenTag;
+using TweenId = SlotId<TweenTag>;
 
 class Tween {
  public:

@@ -232,14 +232,14 @@ Tween TweenSystem::DelayedCall(float seconds, std::function<void()> fn, bool rea
   r.ease = Ease::Linear;
   r.source = realTime ? TimeSource::Real : TimeSource::Game;
   r.onComplete = std::move(fn);
-  return Tween({r.index, r.generation});
+  return Tween(IdOf(r));
 }
 
 Sequence TweenSystem::CreateSequence() {
   Record& r = Allocate();
   r.kind = Kind::Sequence;
   r.ease = Ease::Linear;
-  return Sequence({r.index, r.generation});
+  return Sequence(IdOf(r));
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/handle.h"
+#include "engine/tween/tween.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/tween_options.h"
 #include "engine/tween/tween_plugins.h"
@@ -18,17 +19,14 @@ inline constexpr uint32_t kNone = UINT32_MAX;
 enum class Kind : uint8_t { Tweener, Sequence, Call };
 
 struct SequenceEntry {
-  uint32_t child = kNone;  // kNone: a callback
-  uint32_t childGeneration = 0;
+  TweenId child;  // empty: a callback
   double start = 0;
   std::function<void()> callback;
 };
 
 struct Record {
   // Hot: read by every tween on every frame, kept together in the first cache lines.
-  uint32_t index = 0;
-  uint32_t generation = 0;
-  bool alive = false;
+  uint32_t index = 0;  // its slot in the pool
   Kind kind = Kind::Tweener;
   bool playing = true;
   bool started = false;

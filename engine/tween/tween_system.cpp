@@ -24,13 +24,6 @@ namespace {
 // Frame steps do not add up exactly in binary: a tween lands on its end when it is this close.
 constexpr double kEps = 1e-6;
 
-// Process-wide, so a handle kept from an earlier engine never names a tween of a later one.
-uint32_t g_generation = 0;
-uint32_t NextGeneration() {
-  if (++g_generation == 0) ++g_generation;
-  return g_generation;
-}
-
 double Span(const tween_detail::Record& r) { return r.delay + r.total(); }
 
 template <class F>
@@ -56,14 +49,8 @@ void CallSlot(const tween_detail::Record& r, Fn& slot, Args... args) {
 
 }  // namespace
 
-inline TweenSystem::Record& TweenSystem::Rec(uint32_t index) {
-  return chunks_[index >> kChunkBits][index & ((1u << kChunkBits) - 1)];
-}
-inline const TweenSystem::Record& TweenSystem::Rec(uint32_t index) const {
-  return chunks_[index >> kChunkBits][index & ((1u << kChunkBits) - 1)];
-}
-
-TweenSystem::TweenSystem(Engine& engine) : clocks_(&engine.clocks()) {}
+TweenSystem::TweenSystem(Engine& engine)
+    : clocks_(&engine.clocks()), handles_(&engine.handles()) {}
 
 // Shutdown calls nothing: the objects the callbacks know are already gone.
 TweenSystem::~TweenSystem() = default;
@@ -87,23 +74,18 @@ HandleId TweenSystem::TargetOf(const Transform* target) {
 // ---------------------------------------------------------------------------------------------
 // Pool
 
+inline TweenSystem::Record& TweenSystem::Rec(uint32_t index) { return pool_[index]; }
+inline const TweenSystem::Record& TweenSystem::Rec(uint32_t index) const { return pool_[index]; }
+
+TweenId TweenSystem::IdOf(const Record& r) const { return pool_.IdAt(r.index); }
+
 TweenSystem::Record& TweenSystem::Allocate() {
-  uint32_t index;
-  if (!free_.empty()) {
-    index = free_.back();
-    free_.pop_back();
-  } else {
-    index = recordCount_++;
-    if ((index >> kChunkBits) >= chunks_.size())
-      chunks_.push_back(std::make_unique<Record[]>(1u << kChunkBits));
-    Rec(index).index = index;
-  }
-  Record& r = Rec(index);
-  r.generation = NextGeneration();
-  r.alive = true;
+  const TweenId id = pool_.Acquire();
+  Record& r = Rec(id.index);
+  r.index = id.index;
   r.birthFrame = clocks_->frameCount;
   r.birthFixedTime = clocks_->fixedTime;
-  active_.push_back({index, r.generation});
+  active_.push_back(id);
   return r;
 }
 
@@ -114,7 +96,7 @@ Tween TweenSystem::Make(std::unique_ptr<tween_detail::TweenPlugin> plugin, float
   r.plugin = std::move(plugin);
   r.duration = std::max(0.0f, duration);
   r.target = target;
-  return Tween({r.index, r.generation});
+  return Tween(IdOf(r));
 }
 
 void TweenSystem::Release(uint32_t index) {
@@ -131,19 +113,16 @@ void TweenSystem::FreeNow(uint32_t index) {
   id.clear();
   std::vector<SequenceEntry> entries = std::move(r.entries);
   entries.clear();
-  const uint32_t generation = r.generation;
   r = Record{};
   r.index = index;
-  r.generation = generation;
   r.id = std::move(id);
   r.entries = std::move(entries);
-  free_.push_back(index);
+  pool_.Recycle(index);
 }
 
 TweenSystem::Record* TweenSystem::Resolve(TweenId id) {
-  if (id.generation == 0 || id.index >= recordCount_) return nullptr;
+  if (!pool_.Live(id)) return nullptr;
   Record& r = Rec(id.index);
-  if (!r.alive || r.generation != id.generation) return nullptr;
   Record& root = RootOf(r);
   if (!TargetsAlive(root)) {
     CallbackScope scope(*this);
@@ -159,17 +138,15 @@ TweenSystem::Record& TweenSystem::RootOf(Record& r) {
   return *p;
 }
 
-bool TweenSystem::Live(const Record& r, TweenId id) const {
-  return r.alive && r.generation == id.generation;
-}
+bool TweenSystem::Live(const Record& /*r*/, TweenId id) const { return pool_.Live(id); }
 
 bool TweenSystem::TargetsAlive(const Record& r) const {
-  if (r.target.generation != 0 && !HandleTable::Resolve(r.target)) return false;
+  if (r.target.generation != 0 && !handles_->Resolve(r.target)) return false;
   if (r.kind != Kind::Sequence) return true;
   for (const SequenceEntry& e : r.entries) {
-    if (e.child == kNone) continue;
-    const Record& c = Rec(e.child);
-    if (c.alive && c.generation == e.childGeneration && !TargetsAlive(c)) return false;
+    if (!pool_.Live(e.child)) continue;
+    const Record& c = Rec(e.child.index);
+    if (!TargetsAlive(c)) return false;
   }
   return true;
 }
@@ -177,9 +154,9 @@ bool TweenSystem::TargetsAlive(const Record& r) const {
 bool TweenSystem::HasTarget(const Record& r, HandleId target) const {
   if (r.target == target) return true;
   for (const SequenceEntry& e : r.entries) {
-    if (e.child == kNone) continue;
-    const Record& c = Rec(e.child);
-    if (c.alive && c.generation == e.childGeneration && HasTarget(c, target)) return true;
+    if (!pool_.Live(e.child)) continue;
+    const Record& c = Rec(e.child.index);
+    if (HasTarget(c, target)) return true;
   }
   return false;
 }
@@ -187,9 +164,9 @@ bool TweenSystem::HasTarget(const Record& r, HandleId target) const {
 bool TweenSystem::HasId(const Record& r, std::string_view id) const {
   if (r.id == id) return true;
   for (const SequenceEntry& e : r.entries) {
-    if (e.child == kNone) continue;
-    const Record& c = Rec(e.child);
-    if (c.alive && c.generation == e.childGeneration && HasId(c, id)) return true;
+    if (!pool_.Live(e.child)) continue;
+    const Record& c = Rec(e.child.index);
+    if (HasId(c, id)) return true;
   }
   return false;
 }
@@ -240,7 +217,7 @@ void TweenSystem::Run(bool fixedStep, double fixedDt) {
 
 void TweenSystem::Advance(Record& r, double dt) {
   if (!r.playing || r.complete) return;
-  const TweenId id{r.index, r.generation};
+  const TweenId id = IdOf(r);
   if (r.delayElapsed < r.delay) {
     r.delayElapsed += dt;
     if (r.delayElapsed + kEps < r.delay) return;
@@ -272,7 +249,7 @@ void TweenSystem::Start(Record& r) {
 }
 
 void TweenSystem::MoveForward(Record& r, double target, bool callbacks, bool respectPause) {
-  const TweenId id{r.index, r.generation};
+  const TweenId id = IdOf(r);
   const uint32_t epoch = r.epoch;
   auto interrupted = [&] { return !Live(r, id) || r.epoch != epoch; };
   for (;;) {
@@ -329,7 +306,7 @@ void TweenSystem::JumpTo(Record& r, double position, bool silent) {
 }
 
 void TweenSystem::RenderAt(Record& r, int pass, double local, bool silent) {
-  const TweenId id{r.index, r.generation};
+  const TweenId id = IdOf(r);
   const uint32_t epoch = r.epoch;
   const double d = r.duration;
   const bool backward = r.loopType == LoopType::Yoyo && pass % 2 == 1;
@@ -362,7 +339,7 @@ void TweenSystem::RenderAt(Record& r, int pass, double local, bool silent) {
 }
 
 void TweenSystem::RenderChildren(Record& seq, double at, int pass, bool backward, bool silent) {
-  const TweenId id{seq.index, seq.generation};
+  const TweenId id = IdOf(seq);
   const uint32_t epoch = seq.epoch;
   auto interrupted = [&] { return !Live(seq, id) || seq.epoch != epoch; };
   if (pass != seq.lastPass) {
@@ -379,14 +356,13 @@ void TweenSystem::RenderChildren(Record& seq, double at, int pass, bool backward
   seq.lastAt = at;
   const size_t n = seq.entries.size();
   auto child = [&](const SequenceEntry& e) -> Record* {
-    Record& c = Rec(e.child);
-    return c.alive && c.generation == e.childGeneration ? &c : nullptr;
+    return pool_.Live(e.child) ? &Rec(e.child.index) : nullptr;
   };
   if (at >= from) {
     // Forward in start order, so a tween starts from where the one before it ended.
     for (size_t i = 0; i < n; ++i) {
       SequenceEntry& e = seq.entries[i];
-      if (e.child == kNone) {
+      if (!e.child) {
         if (!silent && from < e.start && e.start <= at) {
           Invoke(e.callback, seq);
           if (interrupted()) return;
@@ -403,7 +379,7 @@ void TweenSystem::RenderChildren(Record& seq, double at, int pass, bool backward
     // Backward in reverse order, so the earliest tween has the last word on shared values.
     for (size_t i = n; i-- > 0;) {
       SequenceEntry& e = seq.entries[i];
-      if (e.child == kNone) {
+      if (!e.child) {
         if (!silent && at <= e.start && e.start < from) {
           Invoke(e.callback, seq);
           if (interrupted()) return;
@@ -421,9 +397,9 @@ void TweenSystem::RenderChildren(Record& seq, double at, int pass, bool backward
 void TweenSystem::RewindChildren(Record& seq) {
   for (size_t i = seq.entries.size(); i-- > 0;) {
     const SequenceEntry& e = seq.entries[i];
-    if (e.child == kNone) continue;
-    Record& c = Rec(e.child);
-    if (!c.alive || c.generation != e.childGeneration || !c.started) continue;
+    if (!pool_.Live(e.child)) continue;
+    Record& c = Rec(e.child.index);
+    if (!c.started) continue;
     JumpTo(c, 0, true);
     c.childTime = 0;
     if (c.plugin) c.plugin->ResetPasses();
@@ -442,7 +418,7 @@ void TweenSystem::DriveChild(Record& c, double time, bool silent) {
   if (time > previous) {
     if (pos < -kEps || c.complete) return;
     if (!c.started) {
-      const TweenId id{c.index, c.generation};
+      const TweenId id = IdOf(c);
       Start(c);
       if (!Live(c, id)) return;
     }
@@ -457,7 +433,7 @@ void TweenSystem::DriveChild(Record& c, double time, bool silent) {
 }
 
 void TweenSystem::Finish(Record& r, bool callbacks) {
-  const TweenId id{r.index, r.generation};
+  const TweenId id = IdOf(r);
   r.complete = true;
   if (!r.infinite()) r.completedLoops = r.cycles();
   if (callbacks) Invoke(r.onComplete, r);
@@ -465,14 +441,11 @@ void TweenSystem::Finish(Record& r, bool callbacks) {
 }
 
 void TweenSystem::KillRecord(Record& r, bool callbacks) {
-  if (!r.alive) return;
-  r.alive = false;
+  if (!pool_.Retire(IdOf(r))) return;
   activeDirty_ = true;
   if (callbacks) Invoke(r.onKill, r);
   for (const SequenceEntry& e : r.entries) {
-    if (e.child == kNone) continue;
-    Record& c = Rec(e.child);
-    if (c.alive && c.generation == e.childGeneration) KillRecord(c, false);
+    if (pool_.Live(e.child)) KillRecord(Rec(e.child.index), false);
   }
   Release(r.index);
 }
@@ -482,7 +455,7 @@ void TweenSystem::KillRecord(Record& r, bool callbacks) {
 
 void TweenSystem::DoComplete(Record& r) {
   if (r.complete || r.parent != kNone) return;
-  const TweenId id{r.index, r.generation};
+  const TweenId id = IdOf(r);
   r.delayElapsed = r.delay;
   if (!r.started) {
     Start(r);
@@ -524,7 +497,7 @@ void TweenSystem::DoRewind(Record& r) {
 
 void TweenSystem::DoGoto(Record& r, double position, bool play) {
   if (r.parent != kNone) return;
-  const TweenId id{r.index, r.generation};
+  const TweenId id = IdOf(r);
   ++r.epoch;
   r.delayElapsed = r.delay;
   if (!r.started) {
@@ -564,7 +537,7 @@ bool TweenSystem::AddToSequence(TweenId seqId, Tween tween, int where, double at
   if (where == 1) start = s->lastStart;
   if (where == 2) start = std::max(0.0, at);
   s->lastStart = start;
-  s->entries.push_back({c->index, c->generation, start, {}});
+  s->entries.push_back({IdOf(*c), start, {}});
   s->timelineEnd = std::max(s->timelineEnd, start + Span(*c));
   s->duration = s->timelineEnd;
   return true;
@@ -574,7 +547,7 @@ bool TweenSystem::AddCallback(TweenId seqId, std::function<void()> fn, double at
   Record* s = Resolve(seqId);
   if (!s || s->kind != Kind::Sequence || s->started) return false;
   const double start = atEnd ? s->timelineEnd : std::max(0.0, at);
-  s->entries.push_back({kNone, 0, start, std::move(fn)});
+  s->entries.push_back({TweenId{}, start, std::move(fn)});
   s->timelineEnd = std::max(s->timelineEnd, start);
   s->duration = s->timelineEnd;
   return true;
@@ -653,7 +626,7 @@ bool TweenSystem::IsTweening(const Component* target) { return IsTweeningTarget(
 bool TweenSystem::IsTweening(const Transform* target) { return IsTweeningTarget(TargetOf(target)); }
 
 bool TweenSystem::IsTweeningTarget(HandleId target) {
-  if (target.generation == 0 || !HandleTable::Resolve(target)) return false;
+  if (target.generation == 0 || !handles_->Resolve(target)) return false;
   for (const TweenId& a : active_) {
     const Record& r = Rec(a.index);
     if (Live(r, a) && r.parent == kNone && HasTarget(r, target) && TargetsAlive(r)) return true;

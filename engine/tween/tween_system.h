@@ -16,6 +16,7 @@
 
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
+#include "engine/core/slot_map.h"
 #include "engine/core/system.h"
 #include "engine/tween/sequence.h"
 #include "engine/tween/tween.h"
@@ -143,6 +144,7 @@ class TweenSystem final : public System {
 
   Tween Make(std::unique_ptr<tween_detail::TweenPlugin> plugin, float duration, HandleId target);
   Record& Allocate();
+  TweenId IdOf(const Record& r) const;
   Record* Resolve(TweenId id);
   Record& RootOf(Record& r);
   bool Live(const Record& r, TweenId id) const;
@@ -179,15 +181,13 @@ class TweenSystem final : public System {
   bool AddInterval(TweenId seq, double seconds, bool prepend);
 
   const Clocks* clocks_;
+  const HandleTable* handles_;  // its engine's: targets resolve there whoever is current
   // Records in fixed chunks: contiguous for the frame pass, and never moved, so a callback may
   // create tweens while the pass holds a reference.
-  static constexpr uint32_t kChunkBits = 6;
   Record& Rec(uint32_t index);
   const Record& Rec(uint32_t index) const;
-  std::vector<std::unique_ptr<Record[]>> chunks_;
-  uint32_t recordCount_ = 0;
-  std::vector<uint32_t> free_;
-  std::vector<uint32_t> pendingFree_;
+  SlotMap<Record, TweenTag, 6> pool_;
+  std::vector<uint32_t> pendingFree_;  // killed while callbacks ran: reused once they are done
   std::vector<TweenId> active_;  // top-level tweens in creation order
   bool activeDirty_ = false;
   int depth_ = 0;  // > 0 while callbacks may be running: releases wait

@@ -1,11 +1,18 @@
 #include "game/player/cast_extension.h"
 
+#include "engine/core/engine.h"
+#include "engine/core/system.h"
 #include "engine/core/transform.h"
 #include "engine/physics/physics.h"
 
+namespace {
+struct SharedCastResult final : engine::System {
+  CastResultData result;
+};
+}  // namespace
+
 CastResultData& CastExtension::Shared() {
-  static CastResultData result;
-  return result;
+  return engine::Engine::Current().Get<SharedCastResult>().result;
 }
 
 engine::Vector3 CastExtension::StartPoint(const engine::Transform& t,

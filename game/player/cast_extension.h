@@ -1,5 +1,6 @@
 #pragma once
-// The player's probes. Every probe returns the same shared record, so read it before the next.
+// The player's probes. Every probe returns the same shared record (one an engine), so read it
+// before the next.
 #include "engine/core/math.h"
 #include "engine/physics/raycast_hit.h"
 

@@ -74,7 +74,7 @@ void PlayRandom(const std::vector<engine::AudioClip*>& clips) {
   audio->PlaySFX(clips[static_cast<size_t>(i)]);
 }
 
-bool PanelTouched() { return UITouchPanelZ::isTouched; }
+bool PanelTouched() { return UITouchPanelZ::isTouched(); }
 
 }  // namespace
 

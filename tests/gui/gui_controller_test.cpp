@@ -206,9 +206,9 @@ TEST_F(PopupTest, EveryOpenCountsAndEveryFinishedCloseUncounts) {
   auto* a = controller().Open<PauseAGUI>();
   EXPECT_TRUE(BasePopupGUI::HasOpeningPopup());
   a->Open();
-  EXPECT_EQ(BasePopupGUI::OpeningCount, 2) << "an already open popup counts again";
+  EXPECT_EQ(BasePopupGUI::OpeningCount(), 2) << "an already open popup counts again";
   a->Close();
-  EXPECT_EQ(BasePopupGUI::OpeningCount, 1);
+  EXPECT_EQ(BasePopupGUI::OpeningCount(), 1);
 }
 
 TEST_F(PopupTest, CloseButtonClosesThePopup) {

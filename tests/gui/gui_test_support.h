@@ -88,7 +88,6 @@ class GuiTest : public ::testing::Test {
     content.SetRoot(GUI_FIXTURES);
     ui.SetScreenSize({720, 1280});
     engine::Log::Get().Clear();
-    BasePopupGUI::OpeningCount = 0;
     gEvents = &events;
   }
   ~GuiTest() override { gEvents = nullptr; }

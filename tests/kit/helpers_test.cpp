@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/engine.h"
+
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -104,6 +106,7 @@ TEST(Vector3ExtensionTest, LinesAndSegments) {
 }
 
 TEST(Vector3ExtensionTest, AnglesAreasAndRandomPoints) {
+  engine::Engine engine;  // the random source and identifiers are an engine\'s
   using namespace Vector3Extension;
   const std::vector<Vector3> cone = GetConeDirections({0, 0, 1}, 90, 2);
   ASSERT_EQ(cone.size(), 4u);
@@ -149,6 +152,7 @@ TEST(QuaternionExtensionTest, LerpTakesTheShortArcAndClamps) {
 }
 
 TEST(SmallHelpersTest, CarriageReturnsJsonArraysAndIdentifiers) {
+  engine::Engine engine;  // the random source and identifiers are an engine\'s
   EXPECT_EQ(MyAPIExtention::CheckCorrect("a\r\nb\r\n"), "a\nb\n");
   EXPECT_EQ(MyAPIExtention::CheckCorrect({}), "");
 

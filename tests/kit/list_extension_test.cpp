@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/engine.h"
+
 #include <algorithm>
 #include <map>
 #include <queue>
@@ -23,6 +25,7 @@ using Ints = std::vector<int>;
 class ListExtensionTest : public ::testing::Test {
  protected:
   ListExtensionTest() { engine::Random::Shared().Seed(11); }
+  engine::Engine engine_;  // the random source is an engine's
 };
 
 bool IsPermutationOf(Ints got, Ints of) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/engine.h"
+
 #include <algorithm>
 #include <map>
 #include <string>
@@ -21,6 +23,7 @@ std::vector<double> Shares(const WeightRandomer<int>& picker, size_t entries, in
 }
 
 TEST(WeightRandomerTest, PicksInProportionToPositiveWeights) {
+  engine::Engine engine;  // the random source and identifiers are an engine\'s
   const struct {
     std::vector<int> weights;
     std::vector<double> shares;
@@ -47,6 +50,7 @@ TEST(WeightRandomerTest, PicksInProportionToPositiveWeights) {
 }
 
 TEST(WeightRandomerTest, SameDataTwiceIsTwoEntries) {
+  engine::Engine engine;  // the random source and identifiers are an engine\'s
   engine::Random::Shared().Seed(3);
   WeightRandomer<std::string> picker;
   picker.AddItem("a", 1);
@@ -65,6 +69,7 @@ bool IsPermutation(std::vector<int> got, std::vector<int> of) {
 }
 
 TEST(UniquePopListTest, EachCycleHandsOutEveryElementOnce) {
+  engine::Engine engine;  // the random source and identifiers are an engine\'s
   engine::Random::Shared().Seed(9);
   const std::vector<int> source{1, 2, 3};
   UniquePopList<int> bag(source);
@@ -78,6 +83,7 @@ TEST(UniquePopListTest, EachCycleHandsOutEveryElementOnce) {
 }
 
 TEST(UniquePopListTest, SourceChangesShowFromTheNextCycle) {
+  engine::Engine engine;  // the random source and identifiers are an engine\'s
   engine::Random::Shared().Seed(9);
   std::vector<int> source{1, 2, 3};
   UniquePopList<int> bag(source);

@@ -10,11 +10,19 @@ using engine::ui::PointerEventData;
 
 void UITouchPanelZ::Reflect(engine::Reflector<UITouchPanelZ>&) {}
 
+bool& UITouchPanelZ::isTouched() {
+  return engine::Engine::Current().Get<TouchPanelDrag>().isTouched;
+}
+
+TouchPanelDrag& UITouchPanelZ::Drag() const {
+  return gameObject().world().engine().Get<TouchPanelDrag>();
+}
+
 void UITouchPanelZ::Awake() {
   // A finger lifted while the app was away never reports its release.
   engine::Application& app = engine::Application::Current();
-  Listen(app.focusChanged, [](bool) { isTouched = false; });
-  Listen(app.pauseChanged, [](bool) { isTouched = false; });
+  Listen(app.focusChanged, [this](bool) { Drag().isTouched = false; });
+  Listen(app.pauseChanged, [this](bool) { Drag().isTouched = false; });
 }
 
 Vector3 UITouchPanelZ::FingerPosition(int fingerId) const {
@@ -31,15 +39,17 @@ Vector3 UITouchPanelZ::FingerPosition(int fingerId) const {
 
 void UITouchPanelZ::OnPointerDown(PointerEventData& data) {
   resetTouch = true;
-  isTouched = true;
-  ++touchGeneration_;
-  touchedPanel_ = this;
+  TouchPanelDrag& drag = Drag();
+  drag.isTouched = true;
+  ++drag.generation;
+  drag.panel = this;
   touchedFingerID = data.pointerId;
   lastTouchPosition = FingerPosition(touchedFingerID);
 }
 
 void UITouchPanelZ::Update() {
-  if (!isTouched || touchedPanel_.Get() != this) return;
+  const TouchPanelDrag& drag = Drag();
+  if (!drag.isTouched || drag.panel.Get() != this) return;
   const Vector3 now = FingerPosition(touchedFingerID);
   if (now == lastTouchPosition) return;
   const Vector3 delta = now - lastTouchPosition;
@@ -52,16 +62,18 @@ void UITouchPanelZ::Update() {
 }
 
 void UITouchPanelZ::OnPointerUp(PointerEventData& data) {
-  if (data.pointerId == touchedFingerID) isTouched = false;
+  if (data.pointerId == touchedFingerID) Drag().isTouched = false;
 }
 
 void UITouchPanelZ::OnDisable() {
-  if (!isTouched || touchedPanel_.Get() != this || !engine::Engine::HasCurrent()) return;
+  TouchPanelDrag& drag = Drag();
+  if (!drag.isTouched || drag.panel.Get() != this) return;
   // The engine owns the wait: this panel's own tasks stop with it.
-  engine::Engine::Current().tasks().Start(nullptr, ReleaseAfterHide(touchGeneration_));
+  gameObject().world().engine().tasks().Start(nullptr, ReleaseAfterHide(&drag, drag.generation));
 }
 
-engine::Task UITouchPanelZ::ReleaseAfterHide(int generation) {
+// The drag belongs to the engine that runs this task, so it outlives the wait.
+engine::Task UITouchPanelZ::ReleaseAfterHide(TouchPanelDrag* drag, int generation) {
   co_await engine::WaitRealtime(0.1f);
-  if (generation == touchGeneration_) isTouched = false;
+  if (generation == drag->generation) drag->isTouched = false;
 }

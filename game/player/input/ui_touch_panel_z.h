@@ -7,15 +7,25 @@
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
+#include "engine/core/system.h"
 #include "engine/core/task.h"
 #include "engine/ui/event_handlers.h"
+
+class UITouchPanelZ;
+
+// The camera drag of one engine: one at a time, for the whole game.
+struct TouchPanelDrag final : engine::System {
+  bool isTouched = false;
+  int generation = 0;  // a later touch outlives an earlier hide's release
+  engine::Ref<UITouchPanelZ> panel;  // the panel that reads the finger
+};
 
 class UITouchPanelZ : public engine::Component,
                       public engine::ui::IPointerDownHandler,
                       public engine::ui::IPointerUpHandler {
  public:
-  // One camera drag at a time, for the whole game.
-  static inline bool isTouched = false;
+  // A finger is dragging the camera (in the current engine).
+  static bool& isTouched();
   static inline engine::Event<engine::Vector2> OnChangeInput;
 
   engine::Vector3 lastTouchPosition{0, 0, 0};
@@ -32,7 +42,6 @@ class UITouchPanelZ : public engine::Component,
  private:
   // Where the finger is now; the origin once it has left the screen.
   engine::Vector3 FingerPosition(int fingerId) const;
-  static engine::Task ReleaseAfterHide(int generation);
-  static inline int touchGeneration_ = 0;  // a later touch outlives an earlier hide's release
-  static inline engine::Ref<UITouchPanelZ> touchedPanel_;  // the panel that reads the finger
+  TouchPanelDrag& Drag() const;
+  static engine::Task ReleaseAfterHide(TouchPanelDrag* drag, int generation);
 };

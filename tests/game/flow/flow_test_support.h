@@ -79,7 +79,6 @@ class ContentTest : public ::testing::Test {
     RegisterAllTypes();
     content.SetRoot(root);
     engine::Log::Get().Clear();
-    KeltoExtension::GUI::BasePopupGUI::OpeningCount = 0;
   }
   ~ContentTest() override {
     API::LogEvent::AnalyticsService::Uninstall();

@@ -20,13 +20,11 @@ class ControlsTest : public engine::ui::test::UiTest {
   static constexpr Vector2 kPanelCentre{600, 300};
 
   ControlsTest() {
-    UITouchPanelZ::isTouched = false;
     canvas = MakeCanvas();
     moves = ControlPositionJoyStick::OnChangeMoveInput.Subscribe(
         [this](Vector2 v) { moveInputs.push_back(v); });
     looks = UITouchPanelZ::OnChangeInput.Subscribe([this](Vector2 v) { lookInputs.push_back(v); });
   }
-  ~ControlsTest() override { UITouchPanelZ::isTouched = false; }
 
   template <class Stick = FixedJoystick>
   Stick* MakeJoystick(bool disableWhenNotUse = true) {

@@ -30,7 +30,6 @@ class PlayControlsContentTest : public ::testing::Test {
  protected:
   PlayControlsContentTest() {
     engine.SetStore(store.get());
-    UITouchPanelZ::isTouched = false;
     RegisterAllTypes();
     const char* root = std::getenv("PARKOUR_CONTENT");
     engine.Get<engine::Content>().SetRoot(root && *root ? root : INPUT_CONTENT);
@@ -39,7 +38,6 @@ class PlayControlsContentTest : public ::testing::Test {
     screen = engine.Get<engine::Content>().Instantiate("GUI/PlayGUIZ");
     Frame();
   }
-  ~PlayControlsContentTest() override { UITouchPanelZ::isTouched = false; }
   void Frame(int n = 1) {
     for (int i = 0; i < n; ++i) engine.Step(1.0 / 60);
   }

@@ -13,7 +13,7 @@ TEST_F(TouchPanelTest, FirstMovementIsSwallowedLaterOnesTurnByTheirPixels) {
   UITouchPanelZ* panel = MakePanel();
   input().TouchDown(3, kPanelCentre);
   Frame();
-  EXPECT_TRUE(UITouchPanelZ::isTouched);
+  EXPECT_TRUE(UITouchPanelZ::isTouched());
   EXPECT_EQ(panel->touchedFingerID, 3);
   Frame();
   EXPECT_TRUE(lookInputs.empty()) << "a finger at rest turns nothing";
@@ -29,7 +29,7 @@ TEST_F(TouchPanelTest, FirstMovementIsSwallowedLaterOnesTurnByTheirPixels) {
 
   input().TouchUp(3, kPanelCentre);
   Frame();
-  EXPECT_FALSE(UITouchPanelZ::isTouched);
+  EXPECT_FALSE(UITouchPanelZ::isTouched());
 }
 
 TEST_F(TouchPanelTest, JoystickAndPanelHeldByTwoFingersAtOnce) {
@@ -51,7 +51,7 @@ TEST_F(TouchPanelTest, JoystickAndPanelHeldByTwoFingersAtOnce) {
   input().TouchUp(0, kZoneCentre);
   Frame();
   EXPECT_EQ(LastMove(), Vector2(0, 0));
-  EXPECT_TRUE(UITouchPanelZ::isTouched) << "lifting the stick's finger keeps the drag";
+  EXPECT_TRUE(UITouchPanelZ::isTouched()) << "lifting the stick's finger keeps the drag";
 }
 
 TEST_F(TouchPanelTest, AFingerThatVanishesEndsTheDragWithoutAJump) {
@@ -67,7 +67,7 @@ TEST_F(TouchPanelTest, AFingerThatVanishesEndsTheDragWithoutAJump) {
   // could read the origin.
   input().Reset();
   Frame();
-  EXPECT_FALSE(UITouchPanelZ::isTouched);
+  EXPECT_FALSE(UITouchPanelZ::isTouched());
   EXPECT_EQ(lookInputs.size(), 1u);
 }
 
@@ -76,7 +76,7 @@ TEST_F(TouchPanelTest, FocusLossEndsTheDragAndHidingEndsItAfterATenthOfASecond) 
   input().TouchDown(0, kPanelCentre);
   Frame();
   engine::Application::Current().focusChanged.Invoke(false);
-  EXPECT_FALSE(UITouchPanelZ::isTouched);
+  EXPECT_FALSE(UITouchPanelZ::isTouched());
   input().TouchUp(0, kPanelCentre);
   Frame();
 
@@ -84,10 +84,10 @@ TEST_F(TouchPanelTest, FocusLossEndsTheDragAndHidingEndsItAfterATenthOfASecond) 
   Frame();
   panel->gameObject().SetActive(false);
   Frame(5);  // 5/60 s
-  EXPECT_TRUE(UITouchPanelZ::isTouched);
+  EXPECT_TRUE(UITouchPanelZ::isTouched());
   engine::Time::SetTimeScale(0);  // real time, not game time
   Frame(2);
-  EXPECT_FALSE(UITouchPanelZ::isTouched);
+  EXPECT_FALSE(UITouchPanelZ::isTouched());
 }
 
 TEST_F(TouchPanelTest, ATouchAfterAHideOutlivesTheHidesRelease) {
@@ -101,7 +101,7 @@ TEST_F(TouchPanelTest, ATouchAfterAHideOutlivesTheHidesRelease) {
   input().TouchDown(1, kPanelCentre);
   Frame();
   Frame(10);
-  EXPECT_TRUE(UITouchPanelZ::isTouched);
+  EXPECT_TRUE(UITouchPanelZ::isTouched());
   EXPECT_EQ(panel->touchedFingerID, 1);
 }
 
