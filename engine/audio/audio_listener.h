@@ -6,10 +6,11 @@ namespace engine {
 
 class AudioListener : public Component {
  public:
-  // Holds every sound where it is (isPlaying stays true) while set.
-  static inline bool pause = false;
+  // Holds every sound where it is (isPlaying stays true) while set. Both are the current
+  // engine's.
+  static bool& pause();
   // Scales everything heard.
-  static inline float volume = 1;
+  static float& volume();
 
   void OnEnable() override;
   void OnDisable() override;

@@ -26,6 +26,9 @@ Audio::~Audio() {
 
 Audio& Audio::Get() { return Engine::Current().Get<Audio>(); }
 
+bool& AudioListener::pause() { return Audio::Get().paused_; }
+float& AudioListener::volume() { return Audio::Get().volume_; }
+
 void Audio::SetDevice(std::unique_ptr<AudioDevice> device) {
   device_ = device ? std::move(device) : std::make_unique<NullAudioDevice>();
 }
@@ -34,7 +37,7 @@ void Audio::Remove(AudioSource* source) { std::erase(sources_, source); }
 void Audio::Remove(AudioListener* l) { std::erase(listeners_, l); }
 
 void Audio::InputDispatch() {
-  if (AudioListener::pause) return;
+  if (paused_) return;
   const double dt = engine_.clocks().unscaledDeltaTime;
   const uint64_t frame = engine_.clocks().frameCount;
   for (AudioSource* s : sources_) s->Advance(dt, frame);
@@ -53,12 +56,12 @@ void Audio::EndFrame() {
   frame_.voices.clear();
   frame_.groupGains.clear();
   groups_.clear();
-  frame_.paused = AudioListener::pause;
+  frame_.paused = paused_;
 
   const AudioListener* ear = listener();
   const Vector3 earPosition = ear ? ear->transform().position() : Vector3(0);
   const Quaternion earFacing = ear ? glm::inverse(ear->transform().rotation()) : Quaternion();
-  const float master = std::max(AudioListener::volume, 0.0f);
+  const float master = std::max(volume_, 0.0f);
 
   for (AudioSource* s : sources_) {
     if (!s->main_.active && std::none_of(s->oneShots_.begin(), s->oneShots_.end(),

@@ -2,7 +2,7 @@
 // Plays every enabled AudioSource. Playback advances with the host's real frame time, not the
 // scaled game time, so sounds keep playing while the game is paused by its time scale (as the
 // pause screens expect), and headless runs still know exactly when a clip ends. Set
-// AudioListener::pause to hold every sound.
+// AudioListener::pause() to hold every sound.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -48,6 +48,8 @@ class Audio : public System {
   int GroupIndex(const AudioMixerGroup* group);
 
   Engine& engine_;
+  bool paused_ = false;  // AudioListener::pause()
+  float volume_ = 1;     // AudioListener::volume()
   std::unique_ptr<AudioDevice> device_;
   std::vector<AudioSource*> sources_;
   std::vector<AudioListener*> listeners_;

@@ -45,7 +45,6 @@ class AudioTest : public ::testing::Test {
     engine.SetStore(store.get());
     KeltoExtension::RegisterAudioManagerTypes();
     KeltoExtension::KeltoAudioSettings::defaultVolums.clear();
-    engine::AudioListener::pause = false;
     KeltoExtension::Haptics::SetCurrent(std::make_unique<RecordingHaptics>(pulses));
   }
   ~AudioTest() override { KeltoExtension::Haptics::SetCurrent(nullptr); }

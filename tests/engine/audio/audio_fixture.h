@@ -21,8 +21,6 @@ class AudioTest : public testing::Test {
 
   AudioTest() {
     RegisterAudioTypes();
-    AudioListener::pause = false;
-    AudioListener::volume = 1;
     content.SetRoot(dir.path().string());
   }
 

@@ -45,12 +45,12 @@ TEST_F(SourceTest, PlaybackIgnoresTheTimeScaleButHoldsOnTheListenersPause) {
   Time::SetTimeScale(0);
   Frames(30);
   EXPECT_NEAR(s->time(), 0.5, 1e-6) << "a paused game still hears its sounds";
-  AudioListener::pause = true;
+  AudioListener::pause() = true;
   Frames(60);
   EXPECT_TRUE(s->isPlaying());
   EXPECT_NEAR(s->time(), 0.5, 1e-6);
   EXPECT_TRUE(Sent().paused);
-  AudioListener::pause = false;
+  AudioListener::pause() = false;
   Frames(30);
   EXPECT_FALSE(s->isPlaying());
 }
@@ -205,7 +205,7 @@ TEST_F(SourceTest, MuteListenerVolumeAndMixerGroupsReachTheDevice) {
   AudioSource* c = Source(Clip(1));
   a->outputAudioMixerGroup = b->outputAudioMixerGroup = mixer->FindMatchingGroups("Sfx")[0];
   b->mute = true;
-  AudioListener::volume = 0.5f;
+  AudioListener::volume() = 0.5f;
   for (AudioSource* s : {a, b, c}) s->Play();
   Frames(1);
   const AudioFrame& f = Sent();
