@@ -2,15 +2,20 @@
 
 #include <string>
 
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/system.h"
 
 namespace KeltoExtension {
 
 namespace {
+// Each engine's own, like the other outside services.
+struct HapticsProvider final : engine::System {
+  std::unique_ptr<Haptics> haptics = std::make_unique<LogHaptics>();
+};
 std::unique_ptr<Haptics>& provider() {
-  static std::unique_ptr<Haptics> p = std::make_unique<LogHaptics>();
-  return p;
+  return engine::Engine::Current().Get<HapticsProvider>().haptics;
 }
 }  // namespace
 

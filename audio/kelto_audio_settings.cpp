@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "engine/core/engine.h"
+#include "engine/core/system.h"
 #include "engine/store/store.h"
 #include "kit/stored_settings_extension.h"
 #include "kit/stored_settings_keys.h"
@@ -33,12 +35,20 @@ const Keys& keys() {
   return k;
 }
 
+struct DefaultVolumes final : engine::System {
+  std::vector<float> volumes;
+};
+
 void FillDefaults() {
-  if (KeltoAudioSettings::defaultVolums.empty())
-    KeltoAudioSettings::defaultVolums.assign(kAudioMixerGroupCount, 1.0f);
+  std::vector<float>& volumes = KeltoAudioSettings::defaultVolums();
+  if (volumes.empty()) volumes.assign(kAudioMixerGroupCount, 1.0f);
 }
 
 }  // namespace
+
+std::vector<float>& KeltoAudioSettings::defaultVolums() {
+  return engine::Engine::Current().Get<DefaultVolumes>().volumes;
+}
 
 bool KeltoAudioSettings::IsOn(AudioMixerGroupType type) {
   return engine::Prefs::GetInt(keys().on[Index(type)], 1) == 1;
@@ -62,13 +72,15 @@ void KeltoAudioSettings::SetVolumn(AudioMixerGroupType type, float value) {
 float KeltoAudioSettings::GetDefault(AudioMixerGroupType type) {
   FillDefaults();
   const auto i = static_cast<size_t>(Index(type));
-  return i < defaultVolums.size() ? defaultVolums[i] : 1.0f;
+  const std::vector<float>& volumes = defaultVolums();
+  return i < volumes.size() ? volumes[i] : 1.0f;
 }
 
 void KeltoAudioSettings::SetDefault(AudioMixerGroupType type, float value) {
   FillDefaults();
   const auto i = static_cast<size_t>(Index(type));
-  if (i < defaultVolums.size()) defaultVolums[i] = value;
+  std::vector<float>& volumes = defaultVolums();
+  if (i < volumes.size()) volumes[i] = value;
 }
 
 }  // namespace KeltoExtension

@@ -10,8 +10,8 @@ namespace KeltoExtension {
 
 class KeltoAudioSettings {
  public:
-  // One per group in enum order; filled with 1 on first use.
-  static inline std::vector<float> defaultVolums;
+  // One per group in enum order; filled with 1 on first use. The current engine's.
+  static std::vector<float>& defaultVolums();
 
   static inline engine::Event<AudioMixerGroupType> OnChangeAudioState;
   static inline engine::Event<AudioMixerGroupType> OnChangeAudioVolumn;

@@ -6,7 +6,9 @@
 #include <string_view>
 
 #include "engine/core/application.h"
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/system.h"
 #include "kit/date_time_extension.h"
 #include "kit/kelto_logger.h"
 #include "kit/player_datas.h"
@@ -15,6 +17,11 @@
 namespace KeltoExtension {
 
 namespace {
+
+// This launch's answer, kept by the engine that runs it.
+struct SessionDay final : engine::System {
+  bool firstSessionInDay = false;
+};
 
 // RFC 3986: everything but the unreserved characters is escaped.
 std::string PercentEncode(std::string_view s) {
@@ -50,10 +57,15 @@ void GameExtensions::SetMobileFPS() {
   app.targetFrameRate = app.screenRefreshRate;
 }
 
+bool GameExtensions::IsFirstSessionInDay() {
+  return engine::Engine::Current().Get<SessionDay>().firstSessionInDay;
+}
+
 void GameExtensions::CheckFirstSession() {
   const DateTime now = DateTime::Now();
-  isFirstSessionInDay = DateTimeExtension::IsDayAfter(now, PlayerDatas::LastTimeLogin());
-  if (isFirstSessionInDay) PlayerDatas::SetDayLogin(PlayerDatas::DayLogin() + 1);
+  bool& first = engine::Engine::Current().Get<SessionDay>().firstSessionInDay;
+  first = DateTimeExtension::IsDayAfter(now, PlayerDatas::LastTimeLogin());
+  if (first) PlayerDatas::SetDayLogin(PlayerDatas::DayLogin() + 1);
   PlayerDatas::SetLastTimeLogin(now);
 }
 

@@ -17,7 +17,7 @@ class GameExtensions {
   // backwards never counts), then stores now as the last login.
   static void CheckFirstSession();
   // Fixed for the launch once CheckFirstSession ran.
-  static bool IsFirstSessionInDay() { return isFirstSessionInDay; }
+  static bool IsFirstSessionInDay();
 
   // Shows the rating screen on the first and fifth request while the app is not rated;
   // `finish` runs when that screen closes, or at once when it is not shown. The screen comes
@@ -31,9 +31,6 @@ class GameExtensions {
   static std::string ProductNameSimplified();
   // Sum of the squared segment lengths of a 2D edge.
   static float GetTotalSquareMagnitude(std::span<const engine::Vector2> edge);
-
- private:
-  static inline bool isFirstSessionInDay = false;
 };
 
 }  // namespace KeltoExtension

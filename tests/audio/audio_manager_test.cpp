@@ -24,7 +24,7 @@ TEST_F(AudioManagerTest, FreshInstallAppliesTheManagersDefaultsToTheMixer) {
   const struct { float music, sfx; } cases[] = {{1, 1}, {0.5f, 0.25f}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.music);
-    KeltoAudioSettings::defaultVolums.clear();
+    KeltoAudioSettings::defaultVolums().clear();
     mixer().SetFloat("MasterVolume", 7);
     mixer().SetFloat("BgMusicVolume", 7);
     mixer().SetFloat("SfxVolume", 7);

@@ -44,7 +44,7 @@ TEST_F(AudioSettingsTest, StoredKeysAndDefaultsPerGroup) {
     EXPECT_FALSE(KeltoAudioSettings::IsOn(c.type)) << "only 1 means on";
   }
   KeltoAudioSettings::SetDefault(Type::BgMusic, 0.4f);
-  EXPECT_EQ(KeltoAudioSettings::defaultVolums, (std::vector<float>{1, 0.4f, 1}));
+  EXPECT_EQ(KeltoAudioSettings::defaultVolums(), (std::vector<float>{1, 0.4f, 1}));
 }
 
 TEST_F(AudioSettingsTest, ChangesRaiseTheirEventWithTheGroupAfterStoring) {

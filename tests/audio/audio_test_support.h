@@ -44,7 +44,6 @@ class AudioTest : public ::testing::Test {
   AudioTest() {
     engine.SetStore(store.get());
     KeltoExtension::RegisterAudioManagerTypes();
-    KeltoExtension::KeltoAudioSettings::defaultVolums.clear();
     KeltoExtension::Haptics::SetCurrent(std::make_unique<RecordingHaptics>(pulses));
   }
   ~AudioTest() override { KeltoExtension::Haptics::SetCurrent(nullptr); }
