@@ -32,7 +32,6 @@ class HandleTable {
   HandleId Named(uint32_t index, uint32_t generation) const {
     return {index, generation, slots_.tag()};
   }
-  size_t liveCount() const { return slots_.liveCount(); }
 
   // The current engine's table (the engine keeps it set); null while no engine is current.
   static const HandleTable* Current() { return current_; }
