@@ -90,9 +90,10 @@ class SlotMap {
   const T& operator[](uint32_t index) const { return SlotAt(index).value; }
 
  private:
+  // The generation first: a check on it shares the cache line of the value's first fields.
   struct Slot {
-    T value{};
     uint32_t generation = 0;
+    T value{};
   };
   Slot& SlotAt(uint32_t index) {
     if constexpr (kChunkBits == 0)
