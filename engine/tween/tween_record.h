@@ -26,7 +26,8 @@ struct SequenceEntry {
 
 struct Record {
   // Hot: read by every tween on every frame, kept together in the first cache lines.
-  uint32_t index = 0;  // its slot in the pool
+  uint32_t index = 0;       // its slot in the pool
+  uint32_t generation = 0;  // the pool's while alive, 0 once killed: the frame pass reads it here
   Kind kind = Kind::Tweener;
   bool playing = true;
   bool started = false;

@@ -77,12 +77,13 @@ HandleId TweenSystem::TargetOf(const Transform* target) {
 inline TweenSystem::Record& TweenSystem::Rec(uint32_t index) { return pool_[index]; }
 inline const TweenSystem::Record& TweenSystem::Rec(uint32_t index) const { return pool_[index]; }
 
-TweenId TweenSystem::IdOf(const Record& r) const { return pool_.IdAt(r.index); }
+TweenId TweenSystem::IdOf(const Record& r) const { return {r.index, r.generation, pool_.tag()}; }
 
 TweenSystem::Record& TweenSystem::Allocate() {
   const TweenId id = pool_.Acquire();
   Record& r = Rec(id.index);
   r.index = id.index;
+  r.generation = id.generation;
   r.birthFrame = clocks_->frameCount;
   r.birthFixedTime = clocks_->fixedTime;
   active_.push_back(id);
@@ -138,7 +139,10 @@ TweenSystem::Record& TweenSystem::RootOf(Record& r) {
   return *p;
 }
 
-bool TweenSystem::Live(const Record& /*r*/, TweenId id) const { return pool_.Live(id); }
+// For ids this system handed out for `r`.
+bool TweenSystem::Live(const Record& r, TweenId id) const {
+  return r.generation != 0 && r.generation == id.generation;
+}
 
 bool TweenSystem::TargetsAlive(const Record& r) const {
   if (r.target.generation != 0 && !handles_->Resolve(r.target)) return false;
@@ -442,6 +446,7 @@ void TweenSystem::Finish(Record& r, bool callbacks) {
 
 void TweenSystem::KillRecord(Record& r, bool callbacks) {
   if (!pool_.Retire(IdOf(r))) return;
+  r.generation = 0;
   activeDirty_ = true;
   if (callbacks) Invoke(r.onKill, r);
   for (const SequenceEntry& e : r.entries) {
