@@ -43,6 +43,7 @@ Engine::~Engine() {
   world_.reset();
   runOrder_.clear();
   systems_.clear();
+  bySlot_.clear();
   tasks_->StopAll();
   tasks_.reset();
   // Out of the stack of live engines, wherever it stands in it.
@@ -62,6 +63,11 @@ Engine& Engine::Current() {
 
 bool Engine::HasCurrent() { return g_current != nullptr; }
 
+uint32_t Engine::NextSystemSlot() {
+  static uint32_t next = 0;
+  return next++;
+}
+
 void Engine::Quit(int exitCode) {
   if (!quit_) exitCode_ = exitCode;
   quit_ = true;
@@ -73,7 +79,7 @@ void Engine::SystemsChanged() {
     return;
   }
   runOrder_.clear();
-  for (auto& entry : systems_) runOrder_.push_back(entry.second.get());
+  for (auto& system : systems_) runOrder_.push_back(system.get());
   std::stable_sort(runOrder_.begin(), runOrder_.end(),
                    [](System* a, System* b) { return a->order() < b->order(); });
   runOrderStale_ = false;

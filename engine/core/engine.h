@@ -13,7 +13,6 @@
 //   6. System::EndFrame, one-frame input flags cleared, deferred destroys, scene-load progress
 #include <cstdint>
 #include <memory>
-#include <typeindex>
 #include <vector>
 
 #include "engine/core/application.h"
@@ -77,26 +76,28 @@ class Engine {
   void SetStore(Store* store) { store_ = store; }
   Store* store() const { return store_; }
 
-  // The system of type S, created on first use (given this engine when S takes one).
+  // The system of type S, created on first use (given this engine when S takes one). One
+  // lookup by the type's number: hot paths reach their system every frame.
   template <class S>
   S& Get() {
-    for (auto& [type, sys] : systems_)
-      if (type == std::type_index(typeid(S))) return static_cast<S&>(*sys);
+    if (S* found = Find<S>()) return *found;
     std::unique_ptr<S> owned;
     if constexpr (std::is_constructible_v<S, Engine&>)
       owned = std::make_unique<S>(*this);
     else
       owned = std::make_unique<S>();
     S& ref = *owned;
-    systems_.emplace_back(std::type_index(typeid(S)), std::move(owned));
+    const uint32_t slot = SystemSlot<S>();
+    if (slot >= bySlot_.size()) bySlot_.resize(slot + 1, nullptr);
+    bySlot_[slot] = &ref;
+    systems_.push_back(std::move(owned));
     SystemsChanged();
     return ref;
   }
   template <class S>
   S* Find() {
-    for (auto& [type, sys] : systems_)
-      if (type == std::type_index(typeid(S))) return static_cast<S*>(sys.get());
-    return nullptr;
+    const uint32_t slot = SystemSlot<S>();
+    return slot < bySlot_.size() ? static_cast<S*>(bySlot_[slot]) : nullptr;
   }
 
   void Quit(int exitCode = 0);
@@ -121,7 +122,15 @@ class Engine {
   template <class F>
   void RunSystems(F&& phase);
 
-  std::vector<std::pair<std::type_index, std::unique_ptr<System>>> systems_;
+  // A number per system type, handed out once in the process: a constant of the program.
+  static uint32_t NextSystemSlot();
+  template <class S>
+  static uint32_t SystemSlot() {
+    static const uint32_t slot = NextSystemSlot();
+    return slot;
+  }
+  std::vector<std::unique_ptr<System>> systems_;  // in creation order
+  std::vector<System*> bySlot_;                   // by SystemSlot
   std::vector<System*> runOrder_;  // by order(), then creation
   int runningPhase_ = 0;
   bool runOrderStale_ = false;
