@@ -77,6 +77,8 @@ TEST_F(CameraTest, AnotherEnginesCamerasAreNeverShown) {
     theirs->priority = 99;
     EXPECT_EQ(VirtualCamera::Highest(), theirs);
     EXPECT_EQ(VirtualCamera::Highest(engine.Get<RenderScene>()), mine);
+    // The brain runs as its own engine, as in that engine's frame.
+    Engine::CurrentScope in(engine);
     brain->Step(0.02f);
     EXPECT_EQ(brain->activeCamera(), mine);
   }
