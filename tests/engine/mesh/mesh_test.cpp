@@ -8,6 +8,7 @@
 
 #include "engine/content/content.h"
 #include "engine/core/engine.h"
+#include "tests/support/temp_dir.h"
 
 namespace engine {
 namespace {
@@ -108,7 +109,9 @@ TEST(ObjTest, FaultsNameTheFileAndLine) {
 }
 
 TEST(MeshLibraryTest, LoadsOncePerPathFromTheContentRoot) {
-  const auto dir = std::filesystem::temp_directory_path() / "parkour_mesh_test";
+  // Its own folder: the same binary may run at once as its whole shuffled pass.
+  const parkour::testing::TempDir temp;
+  const auto& dir = temp.path();
   std::filesystem::create_directories(dir / "Meshes");
   std::ofstream(dir / "Meshes/tri.obj") << "v 0 0 0\nv 0 0 1\nv 1 0 0\nf 1 2 3\n";
   Engine engine;
@@ -121,7 +124,6 @@ TEST(MeshLibraryTest, LoadsOncePerPathFromTheContentRoot) {
   EXPECT_THROW(meshes.Load("Primitives/Teapot"), ContentError);
   EXPECT_THROW(meshes.Load("Meshes/none.obj"), ContentError);
   EXPECT_THROW(meshes.Load("Meshes/tri.fbx"), ContentError);
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

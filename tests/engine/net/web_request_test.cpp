@@ -13,6 +13,7 @@
 #include "engine/core/engine.h"
 #include "engine/net/web.h"
 #include "loopback_server.h"
+#include "tests/support/temp_dir.h"
 
 namespace engine {
 namespace {
@@ -123,12 +124,12 @@ TEST_F(WebRequestTest, SendsTheAppsIdentityAsUserAgent) {
 }
 
 TEST_F(WebRequestTest, ReadsAnExistingFile) {
-  const auto path = std::filesystem::temp_directory_path() / "parkour_web_request_test.txt";
+  const parkour::testing::TempDir temp;
+  const auto path = temp.path() / "level.json";
   std::ofstream(path) << "{\"level\": 3}";
   Engine engine;
   auto r = WebRequest::Get("file://" + path.string());
   RunUntilDone({r}, &engine);
-  std::filesystem::remove(path);
   EXPECT_EQ(r->result(), WebRequestResult::Success) << r->error();
   EXPECT_EQ(r->text(), "{\"level\": 3}");
 }

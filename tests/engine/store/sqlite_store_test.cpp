@@ -15,7 +15,7 @@
 #include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "engine/store/store.h"
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace engine {
 namespace {
@@ -66,7 +66,7 @@ class RawDb {
 
 class SqliteStoreTest : public ::testing::Test {
  protected:
-  testing::TempDir dir_;
+  parkour::testing::TempDir dir_;
   std::string path_ = dir_.File("settings.sqlite");
 };
 
@@ -234,19 +234,19 @@ TEST_F(SqliteStoreTest, NewOrEmptyFilesBecomeOursAndOurTablesNeighboursAreKept) 
 TEST_F(SqliteStoreTest, UnusableFilesAreFatalAndNameThePath) {
   struct Case {
     const char* label;
-    std::function<std::string(const testing::TempDir&)> make;  // returns the path to open
+    std::function<std::string(const parkour::testing::TempDir&)> make;  // returns the path to open
     const char* reason;
   };
   const std::vector<Case> cases = {
       {"garbage bytes",
-       [](const testing::TempDir& d) {
+       [](const parkour::testing::TempDir& d) {
          std::ofstream(d.File("garbage.sqlite")) << std::string(4096, '\x5a');
          return d.File("garbage.sqlite");
        },
        "not a database"},
-      {"a folder", [](const testing::TempDir& d) { return d.path().string(); }, "unable to open"},
+      {"a folder", [](const parkour::testing::TempDir& d) { return d.path().string(); }, "unable to open"},
       {"parent is a file",
-       [](const testing::TempDir& d) {
+       [](const parkour::testing::TempDir& d) {
          std::ofstream(d.File("plain")) << "x";
          return d.File("plain/settings.sqlite");
        },

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/store/store.h"
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace engine {
 namespace {
@@ -26,7 +26,7 @@ class StoreBehaviourTest : public ::testing::TestWithParam<StoreKind> {
  protected:
   void SetUp() override { store_ = GetParam().open(dir_.File("settings.sqlite")); }
 
-  testing::TempDir dir_;
+  parkour::testing::TempDir dir_;
   std::unique_ptr<Store> store_;
 };
 

@@ -5,13 +5,13 @@
 #include <filesystem>
 #include <string>
 
-namespace engine::testing {
+namespace parkour::testing {
 
 // A fresh folder per test, removed with everything in it afterwards.
 class TempDir {
  public:
   TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "store_test_XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "parkour_test_XXXXXX").string();
     if (!mkdtemp(pattern.data())) ADD_FAILURE() << "mkdtemp failed";
     path_ = pattern;
   }
@@ -29,4 +29,4 @@ class TempDir {
   std::filesystem::path path_;
 };
 
-}  // namespace engine::testing
+}  // namespace parkour::testing
