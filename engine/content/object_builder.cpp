@@ -13,13 +13,14 @@ namespace engine {
 
 namespace {
 
-constexpr std::string_view kObjectKeys[] = {"id",         "name",     "tag",      "layer",
-                                            "active",     "position", "rotation", "scale",
-                                            "components", "children"};
-constexpr std::string_view kInstanceKeys[] = {"prefab", "id",         "name",      "tag",
-                                              "layer",  "active",     "position",  "rotation",
-                                              "scale",  "components", "overrides", "children"};
-constexpr std::string_view kOverrideKeys[] = {"name",     "tag",      "layer", "active",
+constexpr std::string_view kObjectKeys[] = {"id",       "name",     "tag",        "layer",
+                                            "active",   "static",   "position",   "rotation",
+                                            "scale",    "components", "children"};
+constexpr std::string_view kInstanceKeys[] = {"prefab",   "id",         "name",      "tag",
+                                              "layer",    "active",     "static",    "position",
+                                              "rotation", "scale",      "components", "overrides",
+                                              "children"};
+constexpr std::string_view kOverrideKeys[] = {"name",     "tag",      "layer", "active", "static",
                                               "position", "rotation", "scale", "components"};
 constexpr std::string_view kSceneKeys[] = {"objects", "settings"};
 
@@ -196,6 +197,7 @@ void ObjectBuilder::ApplyProperties(GameObject& object, const nlohmann::json& no
   if (auto v = Optional<std::string>(node, "name", ctx)) object.SetName(std::move(*v));
   if (auto v = Optional<std::string>(node, "tag", ctx)) object.SetTag(std::move(*v));
   if (const nlohmann::json* layer = JsonMember(node, "layer")) object.SetLayer(ReadLayer(*layer, ctx));
+  if (auto v = Optional<bool>(node, "static", ctx)) object.SetStatic(*v);
   if (auto v = Optional<Vector3>(node, "position", ctx)) object.transform().SetLocalPosition(*v);
   if (auto v = Optional<Quaternion>(node, "rotation", ctx)) object.transform().SetLocalRotation(*v);
   if (auto v = Optional<Vector3>(node, "scale", ctx)) object.transform().SetLocalScale(*v);

@@ -54,6 +54,8 @@ class Component {
   bool awoken() const { return awoken_; }
   bool started() const { return started_; }
   HandleId handleId() const { return id_; }
+  // A number no other object or component of this world has had; names tweens and tags.
+  int32_t instanceId() const { return instanceId_; }
 
   template <class T>
   T* GetComponent() const;
@@ -78,6 +80,7 @@ class Component {
 
   GameObject* owner_ = nullptr;
   HandleId id_;
+  int32_t instanceId_ = 0;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

@@ -49,6 +49,11 @@ class GameObject {
   Scene* scene() const { return scene_; }
   World& world() const { return world_; }
   HandleId handleId() const { return id_; }
+  // A number no other object or component of this world has had; names tweens and tags.
+  int32_t instanceId() const { return instanceId_; }
+  // Static objects never move: navigation bakes them, and movers must clear the flag first.
+  bool isStatic() const { return static_; }
+  void SetStatic(bool on) { static_ = on; }
   bool destroying() const { return destroying_; }
 
   template <class T, class... Args>
@@ -113,6 +118,8 @@ class GameObject {
 
   World& world_;
   HandleId id_;
+  int32_t instanceId_ = 0;
+  bool static_ = false;
   std::string name_;
   std::string tag_ = "Untagged";
   int layer_ = 0;

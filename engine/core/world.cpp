@@ -50,6 +50,7 @@ GameObject* World::Create(std::string name, Transform* parent, Scene* scene, boo
   auto owned = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
   GameObject* go = owned.get();
   go->id_ = engine_.handles().Allocate(go);
+  go->instanceId_ = nextInstanceId_++;
   go->worldIndex_ = objects_.size();
   go->scene_ = parent ? parent->gameObject().scene_ : scene;
   go->placed_ = placed && (!parent || parent->gameObject().placed_);
@@ -84,6 +85,7 @@ void World::Attach(GameObject* go, std::unique_ptr<Component> c, uint8_t phases)
   raw->owner_ = go;
   raw->phases_ = phases;
   raw->id_ = engine_.handles().Allocate(raw);
+  raw->instanceId_ = nextInstanceId_++;
   go->components_.push_back(std::move(c));
   ++hierarchyVersion_;
   if (go->activeInHierarchy_) Activate(raw);

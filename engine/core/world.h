@@ -98,6 +98,7 @@ class World {
   bool listsDirty_ = false;
   bool hooksOff_ = false;
   uint64_t hierarchyVersion_ = 0;
+  int32_t nextInstanceId_ = 1;
   std::vector<Component*> pendingStarts_;
   std::vector<Ref<GameObject>> destroyQueue_;
   std::vector<Ref<Component>> componentDestroyQueue_;

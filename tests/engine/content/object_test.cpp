@@ -43,6 +43,9 @@ TEST_F(ObjectTest, PrefabInstancesTakeOverridesOnTheRootAndByPath) {
   EXPECT_EQ(flag.transform().localPosition(), Vector3(0, 2, 0))
       << "the nested instance's own placement";
   EXPECT_NO_THROW(ChildOf(cp2, "Extra")) << "extra children of an instance";
+  EXPECT_TRUE(cp2.isStatic());
+  EXPECT_TRUE(light.isStatic()) << "an override marks one descendant static";
+  EXPECT_FALSE(flag.isStatic()) << "objects move unless marked";
 
   // References inside a prefab stay inside each copy.
   EXPECT_EQ(cp.flag.Get(), &flag);
@@ -92,6 +95,10 @@ TEST_F(ObjectTest, InstantiateTwiceGivesIndependentPlacedCopies) {
   ComponentOf<Mover>(flagA).speed = 9;
   EXPECT_EQ(b->roomIndex, 0);
   EXPECT_EQ(ComponentOf<Mover>(flagB).speed, 1);
+  // Instance ids name tweens: no two objects or components share one.
+  EXPECT_NE(a->gameObject().instanceId(), b->gameObject().instanceId());
+  EXPECT_NE(a->instanceId(), b->instanceId());
+  EXPECT_NE(a->instanceId(), a->gameObject().instanceId());
 }
 
 TEST_F(ObjectTest, InstantiateOfAMissingRootComponentLogsAndGivesNull) {
