@@ -19,6 +19,10 @@ float Camera::screenAspect() {
 }
 
 Matrix4 Camera::ProjectionMatrix(float aspect) const {
+  if (orthographic) {
+    const float h = orthographicSize, w = orthographicSize * aspect;
+    return glm::ortho(-w, w, -h, h, nearClipPlane, farClipPlane);
+  }
   return glm::perspective(fieldOfView * math::kDeg2Rad, aspect, nearClipPlane, farClipPlane);
 }
 
@@ -44,10 +48,12 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
 }
 
 Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
-  const float tanHalf = std::tan(fieldOfView * 0.5f * math::kDeg2Rad);
   const float d = viewport.z;
-  const Vector3 local((viewport.x * 2 - 1) * d * tanHalf * screenAspect(),
-                      (viewport.y * 2 - 1) * d * tanHalf, d);
+  // Half the view's height at that distance.
+  const float half =
+      orthographic ? orthographicSize : d * std::tan(fieldOfView * 0.5f * math::kDeg2Rad);
+  const Vector3 local((viewport.x * 2 - 1) * half * screenAspect(), (viewport.y * 2 - 1) * half,
+                      d);
   return transform().position() + transform().rotation() * local;
 }
 
@@ -71,6 +77,8 @@ Ray Camera::ScreenPointToRay(const Vector3& screen) const {
 
 void Camera::Reflect(Reflector<Camera>& r) {
   r.Field("fieldOfView", &Camera::fieldOfView)
+      .Field("orthographic", &Camera::orthographic)
+      .Field("orthographicSize", &Camera::orthographicSize)
       .Field("nearClipPlane", &Camera::nearClipPlane)
       .Field("farClipPlane", &Camera::farClipPlane);
   r.Field("backgroundColor", &Camera::backgroundColor)

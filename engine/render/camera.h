@@ -1,7 +1,7 @@
 #pragma once
-// A perspective camera looking along its object's forward (+z). Screen points are pixels from
-// the bottom-left corner of a screen of Application::screenWidth x screenHeight; their z is the
-// distance in front of the camera.
+// A camera looking along its object's forward (+z), perspective or orthographic. Screen points
+// are pixels from the bottom-left corner of a screen of Application::screenWidth x screenHeight;
+// their z is the distance in front of the camera.
 #include <cstdint>
 
 #include "engine/content/reflector.h"
@@ -17,6 +17,8 @@ enum class CameraClearFlags { Skybox, SolidColor };
 class Camera : public Component {
  public:
   float fieldOfView = 60;  // vertical, degrees
+  bool orthographic = false;
+  float orthographicSize = 5;  // half the view's height in world units, when orthographic
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000;
   Color backgroundColor{0.19f, 0.30f, 0.47f, 1};

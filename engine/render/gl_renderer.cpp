@@ -19,8 +19,10 @@
 #include "engine/render/gl_shader_sources.h"
 #include "engine/render/gl_texture_cache.h"
 #include "engine/render/light.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/post_effects.h"
 #include "engine/render/render_scene.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/ui_geometry.h"
@@ -96,7 +98,8 @@ struct DrawItem {
   float depth = 0;
   int queue = 0;
   int order = 0;          // sprites' sorting order
-  uint32_t first = 0;     // a sprite's vertices in the world stream
+  uint32_t first = 0;     // a sprite's or line's vertices in the world stream
+  uint32_t count = 6;     // how many
   uint32_t instance = 0;  // a mesh's record in the instance stream
   GLuint texture = 0;
   bool receiveShadows = false;
@@ -179,6 +182,17 @@ struct GlRenderer::Impl {
   void Collect(const Camera& cam, const Matrix4& viewProj);
   void AddSprite(const SpriteRenderer& s, const Vector3& eye, const Vector3& forward);
   void AddParticles(const ParticleSystem& ps, const Camera& cam);
+  void AddLine(const LineRenderer& line, const Vector3& eye, const Vector3& forward);
+  // The screen effects for a camera's picture; none on leaves the picture on the screen.
+  struct ScreenLook {
+    const PostEffects* post = nullptr;
+    const WaterScreenEffect* water = nullptr;
+    bool any() const { return post || water; }
+  };
+  ScreenLook LookOf(const Camera& cam, bool last);
+  // An off-screen colour and depth target of the viewport's size, made on first need.
+  GLuint SceneTarget(int w, int h);
+  void DrawScreenPass(const ScreenLook& look, int w, int h, GLint target, RenderStats& stats);
   void RenderShadows(const Camera& cam, float aspect, const Light& sun, GLint target, int w, int h,
                      RenderStats& stats);
   void SetFrameUniforms(const Camera& cam, const Matrix4& viewProj, const Light* sun);
@@ -202,7 +216,7 @@ struct GlRenderer::Impl {
   Engine& engine;
   RenderScene& scene;
   SurfaceProgram surface, cutout;  // cutout: the alpha-tested variant, the only one that discards
-  GlProgram depth, sky, color;
+  GlProgram depth, sky, color, screen;
   struct {
     GLint viewProj;
   } du{};
@@ -212,6 +226,11 @@ struct GlRenderer::Impl {
   struct {
     GLint viewProj, texture, fogToBlack, fogMode, fogColor, fogParams, cameraPos;
   } cu{};
+  struct {
+    GLint texel, blurRadius, vignette, vignetteColor, water, waterColor, ripple, time;
+  } su{};
+  GLuint sceneFbo = 0, sceneColor = 0, sceneDepth = 0;
+  int sceneW = 0, sceneH = 0;
 
   GlTextureCache textures;
   GlMeshCache meshes;
@@ -253,6 +272,7 @@ GlRenderer::Impl::Impl(Engine& e) : engine(e), scene(e.Get<RenderScene>()) {
   glDeleteVertexArrays(0, nullptr);
   glDeleteFramebuffers(0, nullptr);
   glDeleteSamplers(0, nullptr);
+  glDeleteRenderbuffers(0, nullptr);
 
   const std::string fragmentHead = std::string("#version 330 core\n") + shaders::kFog;
   surface.Build("surface", fragmentHead + shaders::kSurfaceFragment);
@@ -261,6 +281,7 @@ GlRenderer::Impl::Impl(Engine& e) : engine(e), scene(e.Get<RenderScene>()) {
   depth.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment);
   sky.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment);
   color.Build("color", shaders::kColorVertex, (fragmentHead + shaders::kColorFragment).c_str());
+  screen.Build("screen effects", shaders::kScreenVertex, shaders::kScreenFragment);
 
   du = {depth.Uniform("u_viewProj")};
   sk = {sky.Uniform("u_inverseViewProj"), sky.Uniform("u_cameraPos"), sky.Uniform("u_top"),
@@ -269,6 +290,12 @@ GlRenderer::Impl::Impl(Engine& e) : engine(e), scene(e.Get<RenderScene>()) {
   cu = {color.Uniform("u_viewProj"), color.Uniform("u_texture"),  color.Uniform("u_fogToBlack"),
         color.Uniform("u_fogMode"),  color.Uniform("u_fogColor"), color.Uniform("u_fogParams"),
         color.Uniform("u_cameraPos")};
+  su = {screen.Uniform("u_texel"),      screen.Uniform("u_blurRadius"),
+        screen.Uniform("u_vignette"),   screen.Uniform("u_vignetteColor"),
+        screen.Uniform("u_water"),      screen.Uniform("u_waterColor"),
+        screen.Uniform("u_ripple"),     screen.Uniform("u_time")};
+  screen.Use();
+  glUniform1i(screen.Uniform("u_texture"), 0);
   sky.Use();
   glUniform1i(sk.texture, 0);
   color.Use();
@@ -318,6 +345,9 @@ GlRenderer::Impl::~Impl() {
   glDeleteBuffers(1, &shadowInstanceVbo);
   glDeleteSamplers(1, &clampSampler);
   if (shadowFbo) glDeleteFramebuffers(1, &shadowFbo);
+  if (sceneFbo) glDeleteFramebuffers(1, &sceneFbo);
+  if (sceneColor) glDeleteTextures(1, &sceneColor);
+  if (sceneDepth) glDeleteRenderbuffers(1, &sceneDepth);
   if (shadowTexture) glDeleteTextures(1, &shadowTexture);
 }
 
@@ -411,11 +441,153 @@ void GlRenderer::Impl::Frame(int w, int h, RenderStats& stats) {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
-  for (const Camera* cam : cameras) RenderCamera(*cam, w, h, target, stats);
+  for (size_t i = 0; i < cameras.size(); ++i) {
+    const Camera& cam = *cameras[i];
+    // Each camera clears the whole screen, so only the last one's picture shows the water.
+    const ScreenLook look = LookOf(cam, i + 1 == cameras.size());
+    if (!look.any()) {
+      RenderCamera(cam, w, h, target, stats);
+      continue;
+    }
+    const GLuint offscreen = SceneTarget(w, h);
+    glBindFramebuffer(GL_FRAMEBUFFER, offscreen);
+    RenderCamera(cam, w, h, static_cast<GLint>(offscreen), stats);
+    DrawScreenPass(look, w, h, target, stats);
+  }
   CheckErrors("the scene passes");
   DrawUi(w, h, stats);
   CheckErrors("the UI pass");
   if (frames % 600 == 0) meshes.Sweep();
+}
+
+GlRenderer::Impl::ScreenLook GlRenderer::Impl::LookOf(const Camera& cam, bool last) {
+  ScreenLook look;
+  for (const PostEffects* p : scene.postEffects())
+    if (&p->gameObject() == &cam.gameObject() && p->anyOn()) look.post = p;
+  if (last && !scene.waterEffects().empty()) look.water = scene.waterEffects().back();
+  return look;
+}
+
+GLuint GlRenderer::Impl::SceneTarget(int w, int h) {
+  if (sceneFbo && sceneW == w && sceneH == h) return sceneFbo;
+  if (!sceneFbo) {
+    glGenFramebuffers(1, &sceneFbo);
+    glGenTextures(1, &sceneColor);
+    glGenRenderbuffers(1, &sceneDepth);
+  }
+  sceneW = w;
+  sceneH = h;
+  glBindTexture(GL_TEXTURE_2D, sceneColor);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+  glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneColor, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepth);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE && !errorLogged) {
+    errorLogged = true;
+    Log::Error("the off-screen target for screen effects is incomplete");
+  }
+  return sceneFbo;
+}
+
+void GlRenderer::Impl::DrawScreenPass(const ScreenLook& look, int w, int h, GLint target,
+                                      RenderStats& stats) {
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+  glViewport(0, 0, w, h);
+  UseProgram(screen);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  glUniform2f(su.texel, 1.0f / static_cast<float>(w), 1.0f / static_cast<float>(h));
+  const PostEffects* p = look.post;
+  glUniform1f(su.blurRadius, p && p->blur ? std::max(p->blurRadius, 0.0f) : 0.0f);
+  if (p && p->vignette) {
+    glUniform2f(su.vignette, math::Clamp01(p->vignetteIntensity),
+                math::Clamp01(p->vignetteSmoothness));
+    glUniform3f(su.vignetteColor, p->vignetteColor.r, p->vignetteColor.g, p->vignetteColor.b);
+  } else {
+    glUniform2f(su.vignette, 0, 0);
+  }
+  if (const WaterScreenEffect* water = look.water) {
+    glUniform1i(su.water, 1);
+    const Color& c = water->color;
+    glUniform4f(su.waterColor, c.r, c.g, c.b, math::Clamp01(c.a));
+    glUniform3f(su.ripple, water->rippleStrength, water->rippleScale, water->waveStrength);
+    // Wrapped, so the float keeps its precision in a long session.
+    const double t = engine.clocks().unscaledTime * static_cast<double>(water->speed);
+    glUniform1f(su.time, static_cast<float>(std::fmod(t, 6283.185307179586)));
+  } else {
+    glUniform1i(su.water, 0);
+  }
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, sceneColor);
+  glBindVertexArray(emptyVao);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++stats.drawCalls;
+  ++stats.triangles;
+  ++stats.screenPasses;
+  glEnable(GL_DEPTH_TEST);
+}
+
+void GlRenderer::Impl::AddLine(const LineRenderer& line, const Vector3& eye,
+                               const Vector3& forward) {
+  const int n = line.positionCount();
+  if (n < 2) return;
+  const int segments = line.loop && n > 2 ? n : n - 1;
+  DrawItem item;
+  item.renderer = &line;
+  item.material = line.sharedMaterial();
+  item.depth = glm::dot(line.bounds().center() - eye, forward);
+  item.queue = item.material ? item.material->renderQueue() : render_queue::kTransparent;
+  item.first = static_cast<uint32_t>(worldVertices.size());
+  item.count = static_cast<uint32_t>(segments) * 6;
+  item.texture = textures.white().id;
+  const Color tint = item.material ? item.material->color() : Color::White();
+
+  // Each point's two edge vertices: across the line's direction there and the view to it, so
+  // the ribbon shows its full width and neighbouring segments share their edges.
+  struct Edge {
+    Vector3 left, right;
+    uint8_t rgba[4];
+  };
+  const bool closed = line.loop && n > 2;
+  const auto at = [&](int i) { return line.WorldPosition(((i % n) + n) % n); };
+  const auto edge = [&](int i) {
+    const Vector3 p = at(i);
+    const Vector3 prev = closed || i > 0 ? at(i - 1) : p;
+    const Vector3 next = closed || i < n - 1 ? at(i + 1) : p;
+    Vector3 along = next - prev;
+    if (glm::dot(along, along) < 1e-12f) along = Vector3(1, 0, 0);
+    Vector3 side = glm::cross(along, eye - p);
+    const float len = glm::length(side);
+    side = len > 1e-6f ? side / len : Vector3(0, 1, 0);
+    const float t = static_cast<float>(i) / static_cast<float>(segments);
+    const Vector3 half = side * (line.WidthAt(t) * 0.5f);
+    const Color c = line.ColorAt(t);
+    return Edge{p - half,
+                p + half,
+                {Byte(c.r * tint.r), Byte(c.g * tint.g), Byte(c.b * tint.b), Byte(c.a * tint.a)}};
+  };
+  const auto vertex = [this](const Vector3& pos, float u, float v, const uint8_t* c) {
+    worldVertices.push_back({pos, {u, v}, {c[0], c[1], c[2], c[3]}});
+  };
+  Edge e0 = edge(0);
+  for (int i = 1; i <= segments; ++i) {
+    const Edge e1 = edge(i);
+    vertex(e0.left, 0, 0, e0.rgba);
+    vertex(e0.right, 0, 1, e0.rgba);
+    vertex(e1.right, 1, 1, e1.rgba);
+    vertex(e0.left, 0, 0, e0.rgba);
+    vertex(e1.right, 1, 1, e1.rgba);
+    vertex(e1.left, 1, 0, e1.rgba);
+    e0 = e1;
+  }
+  transparent.push_back(item);
 }
 
 void GlRenderer::Impl::AddSprite(const SpriteRenderer& s, const Vector3& eye,
@@ -513,6 +685,8 @@ void GlRenderer::Impl::Collect(const Camera& cam, const Matrix4& viewProj) {
   }
   for (const SpriteRenderer* s : scene.spriteRenderers())
     if (frustum.Overlaps(s->bounds())) AddSprite(*s, eye, forward);
+  for (const LineRenderer* l : scene.lineRenderers())
+    if (frustum.Overlaps(l->bounds())) AddLine(*l, eye, forward);
   for (const ParticleSystem* ps : scene.particleSystems()) AddParticles(*ps, cam);
 
   // Equal items next to each other, nearest first; then the batches front to back, so the
@@ -852,9 +1026,9 @@ void GlRenderer::Impl::RenderCamera(const Camera& cam, int w, int h, GLint targe
     glUniform1i(cu.fogToBlack, 0);
     glBindTexture(GL_TEXTURE_2D, item.texture);
     glBindVertexArray(streamVao);
-    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(item.first), 6);
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(item.first), static_cast<GLsizei>(item.count));
     ++stats.drawCalls;
-    stats.triangles += 2;
+    stats.triangles += static_cast<int>(item.count / 3);
   }
 
   if (!particleRanges.empty()) {

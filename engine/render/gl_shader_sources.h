@@ -202,4 +202,66 @@ void main() {
 }
 )";
 
+// The screen effects in one pass over a camera's picture: the water's wavering and tint, a blur,
+// vignetting. Drawn as one triangle over the whole screen.
+inline constexpr const char* kScreenVertex = R"(#version 330 core
+out vec2 v_uv;
+void main() {
+  vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
+  v_uv = p;
+  gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+inline constexpr const char* kScreenFragment = R"(#version 330 core
+in vec2 v_uv;
+uniform sampler2D u_texture;
+uniform vec2 u_texel;         // one pixel in texture units
+uniform float u_blurRadius;   // pixels; 0 off
+uniform vec2 u_vignette;      // intensity (0 off), smoothness
+uniform vec3 u_vignetteColor;
+uniform int u_water;
+uniform vec4 u_waterColor;
+uniform vec3 u_ripple;        // ripple strength, ripple scale, wavering
+uniform float u_time;
+out vec4 o_color;
+
+// Two rings of six round the centre, the outer turned half a step: smooth enough for a soft
+// look at thirteen reads a pixel.
+const vec2 kRing[6] = vec2[6](vec2(1.0, 0.0), vec2(0.5, 0.866), vec2(-0.5, 0.866),
+                              vec2(-1.0, 0.0), vec2(-0.5, -0.866), vec2(0.5, -0.866));
+vec3 Picture(vec2 uv) {
+  vec3 c = texture(u_texture, uv).rgb;
+  if (u_blurRadius <= 0.0) return c;
+  vec2 r = u_texel * u_blurRadius;
+  vec3 inner = vec3(0.0), outer = vec3(0.0);
+  for (int i = 0; i < 6; ++i) {
+    inner += texture(u_texture, uv + kRing[i] * r * 0.5).rgb;
+    outer += texture(u_texture, uv + kRing[i].yx * r).rgb;
+  }
+  return c * 0.2 + inner * 0.08 + outer * (0.32 / 6.0);
+}
+
+void main() {
+  vec2 uv = v_uv;
+  // Square ripples whatever the screen's shape.
+  vec2 p = vec2(v_uv.x * u_texel.y / u_texel.x, v_uv.y) * u_ripple.y;
+  if (u_water != 0)
+    uv += u_ripple.z * vec2(sin(p.y * 1.7 + u_time * 1.3), cos(p.x * 1.3 + u_time * 1.1));
+  vec3 c = Picture(clamp(uv, vec2(0.0), vec2(1.0)));
+  if (u_water != 0) {
+    float w = sin(p.x + u_time) * sin(p.y * 1.3 - u_time * 0.8) +
+              0.6 * sin((p.x - p.y) * 0.7 + u_time * 1.7);
+    float ripple = pow(clamp(w * 0.5, 0.0, 1.0), 2.0);
+    // Darker with depth: the bottom of the view is further under.
+    c = mix(c, u_waterColor.rgb, u_waterColor.a) * mix(0.8, 1.0, v_uv.y);
+    c += vec3(ripple * u_ripple.x);
+  }
+  if (u_vignette.x > 0.0) {
+    float d = length(v_uv - 0.5) * 1.41421356;  // 0 in the centre, 1 in a corner
+    c = mix(c, u_vignetteColor, smoothstep(1.0 - u_vignette.y, 1.0, d) * u_vignette.x);
+  }
+  o_color = vec4(c, 1.0);
+}
+)";
+
 }  // namespace engine::shaders

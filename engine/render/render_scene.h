@@ -16,10 +16,13 @@ class Camera;
 class Component;
 class Engine;
 class Light;
+class LineRenderer;
 class MeshRenderer;
 class ParticleSystem;
+class PostEffects;
 class SpriteRenderer;
 class VirtualCamera;
+class WaterScreenEffect;
 
 // A component's place in its render scene: where it sits in its list, -1 while absent, and when
 // it was enabled (later is larger).
@@ -94,6 +97,9 @@ class RenderScene : public System {
   const std::vector<MeshRenderer*>& meshRenderers() const { return meshes_.items(); }
   const std::vector<SpriteRenderer*>& spriteRenderers() const { return sprites_.items(); }
   const std::vector<ParticleSystem*>& particleSystems() const { return particles_.items(); }
+  const std::vector<LineRenderer*>& lineRenderers() const { return lines_.items(); }
+  const std::vector<PostEffects*>& postEffects() const { return postEffects_.items(); }
+  const std::vector<WaterScreenEffect*>& waterEffects() const { return waterEffects_.items(); }
   const std::vector<VirtualCamera*>& virtualCameras() const { return virtualCameras_.items(); }
   // In the order they were enabled: "the first camera" is the first one enabled.
   const std::vector<Camera*>& cameras() { return cameras_.EnableOrdered(); }
@@ -102,12 +108,18 @@ class RenderScene : public System {
   void Add(MeshRenderer* r, RenderSlot& s) { meshes_.Add(r, s, ++stamp_); }
   void Add(SpriteRenderer* r, RenderSlot& s) { sprites_.Add(r, s, ++stamp_); }
   void Add(ParticleSystem* r, RenderSlot& s) { particles_.Add(r, s, ++stamp_); }
+  void Add(LineRenderer* r, RenderSlot& s) { lines_.Add(r, s, ++stamp_); }
+  void Add(PostEffects* p, RenderSlot& s) { postEffects_.Add(p, s, ++stamp_); }
+  void Add(WaterScreenEffect* w, RenderSlot& s) { waterEffects_.Add(w, s, ++stamp_); }
   void Add(Camera* c, RenderSlot& s) { cameras_.Add(c, s, ++stamp_); }
   void Add(Light* l, RenderSlot& s) { lights_.Add(l, s, ++stamp_); }
   void Add(VirtualCamera* c, RenderSlot& s) { virtualCameras_.Add(c, s, ++stamp_); }
   void Remove(MeshRenderer*, RenderSlot& s) { meshes_.Remove(s); }
   void Remove(SpriteRenderer*, RenderSlot& s) { sprites_.Remove(s); }
   void Remove(ParticleSystem*, RenderSlot& s) { particles_.Remove(s); }
+  void Remove(LineRenderer*, RenderSlot& s) { lines_.Remove(s); }
+  void Remove(PostEffects*, RenderSlot& s) { postEffects_.Remove(s); }
+  void Remove(WaterScreenEffect*, RenderSlot& s) { waterEffects_.Remove(s); }
   void Remove(Camera*, RenderSlot& s) { cameras_.Remove(s); }
   void Remove(Light*, RenderSlot& s) { lights_.Remove(s); }
   void Remove(VirtualCamera*, RenderSlot& s) { virtualCameras_.Remove(s); }
@@ -128,6 +140,9 @@ class RenderScene : public System {
   RenderList<MeshRenderer> meshes_;
   RenderList<SpriteRenderer> sprites_;
   RenderList<ParticleSystem> particles_;
+  RenderList<LineRenderer> lines_;
+  RenderList<PostEffects> postEffects_;
+  RenderList<WaterScreenEffect> waterEffects_;
   RenderList<Camera> cameras_;
   RenderList<Light> lights_;
   RenderList<VirtualCamera> virtualCameras_;

@@ -3,9 +3,11 @@
 #include "engine/content/type_registry.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/post_effects.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/sprite_renderer.h"
 
@@ -27,6 +29,9 @@ void RegisterRenderTypes() {
   TypeRegistry::RegisterComponent<MeshRenderer>("MeshRenderer");
   TypeRegistry::RegisterComponent<SpriteRenderer>("SpriteRenderer");
   TypeRegistry::RegisterComponent<ParticleSystem>("ParticleSystem");
+  TypeRegistry::RegisterComponent<LineRenderer>("LineRenderer");
+  TypeRegistry::RegisterComponent<PostEffects>("PostEffects");
+  TypeRegistry::RegisterComponent<WaterScreenEffect>("WaterScreenEffect");
 }
 
 }  // namespace engine
