@@ -54,10 +54,10 @@ Vector2 ConvertToCanvasAnchorPos(const engine::Camera& camera, const Vector3& wo
 
   const engine::ui::Rect r = canvas.rect();
   const Vector2 centre = r.center();
-  Vector2 offset = local - centre;
+  const Vector2 offset = local - centre;
   const Vector2 half = r.size() * 0.5f;
   if (half.x <= 0 || half.y <= 0) return local;
-  if (glm::length(offset) < 1e-3f) offset = {0, -half.y};
+  if (glm::length(offset) < 1e-3f) return centre + Vector2(0, -half.y);
   // How far out along its direction the edge is; points already beyond it stay where they are.
   const float reach = std::max(std::abs(offset.x) / half.x, std::abs(offset.y) / half.y);
   return reach < 1 ? centre + offset / reach : local;

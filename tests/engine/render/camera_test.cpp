@@ -73,6 +73,29 @@ TEST_F(CameraTest, ProjectionMatchesWorldToScreenPoint) {
   EXPECT_LT(clip.z / clip.w, 1);
 }
 
+TEST_F(CameraTest, AnOrthographicViewKeepsItsSizeAtEveryDistance) {
+  Camera* cam = Make<Camera>("Cam");
+  cam->orthographic = true;
+  cam->orthographicSize = 3;
+  cam->transform().SetPosition({1, 0, -5});
+  const float halfWidth = 3 * 800.0f / 600.0f;
+  struct Case {
+    Vector3 world;
+    Vector3 screen;
+  } cases[] = {
+      {{1, 0, 10}, {400, 300, 15}},
+      {{1, 3, 1}, {400, 600, 6}},                        // top edge, near
+      {{1 - halfWidth, -3, 100}, {0, 0, 105}},           // bottom-left, far
+      {{1 + halfWidth / 2, 1.5f, 40}, {600, 450, 45}},   // no shrinking with distance
+  };
+  for (const Case& c : cases) {
+    ExpectNear(cam->WorldToScreenPoint(c.world), c.screen, 1e-2f, "to screen");
+    ExpectNear(cam->ScreenToWorldPoint(c.screen), c.world, 1e-2f, "back to the world");
+  }
+  const Ray ray = cam->ScreenPointToRay({600, 450, 0});
+  ExpectNear(ray.direction, cam->transform().forward(), 1e-5f, "parallel rays");
+}
+
 TEST_F(CameraTest, MainIsTheFirstEnabledTaggedCameraOnAnActiveObject) {
   EXPECT_EQ(Camera::main(), nullptr);
   Make<Camera>("Untagged");

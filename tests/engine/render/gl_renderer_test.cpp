@@ -14,8 +14,10 @@
 #include "engine/render/camera.h"
 #include "engine/render/image_io.h"
 #include "engine/render/light.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/post_effects.h"
 #include "engine/render/render_scene.h"
 #include "engine/render/render_types.h"
 #include "engine/ui/draw_list.h"
@@ -188,6 +190,157 @@ TEST_F(GlRendererTest, SteadyFramesAllocateNothingAndMissingTexturesLogOnce) {
   EXPECT_EQ(parkour::testing::AllocationCount(), before);
   EXPECT_EQ(Log::Get().Count("cannot read the texture"), 1u);
   EXPECT_FALSE(Log::Get().Contains("GL error"));
+}
+
+// A camera on a plain background looking along +z from z = -5, the screen as big as the target.
+Camera* FlatCamera(Engine& engine, Color background) {
+  engine.application().screenWidth = kW;
+  engine.application().screenHeight = kH;
+  GameObject* camObject = GameObject::Create("Main Camera");
+  camObject->SetTag("MainCamera");
+  camObject->transform().SetPosition({0, 0, -5});
+  auto* cam = camObject->AddComponent<Camera>();
+  cam->clearFlags = CameraClearFlags::SolidColor;
+  cam->backgroundColor = background;
+  return cam;
+}
+
+TEST_F(GlRendererTest, LinesDrawAsRibbonsInTheirOwnSpaceWithTheirColours) {
+  Camera* cam = FlatCamera(*engine, {0, 0, 0, 1});
+  auto* world = GameObject::Create("World Line")->AddComponent<LineRenderer>();
+  const Vector3 across[] = {{-2, 0, 0}, {2, 0, 0}};
+  world->SetPositions(across);
+  world->startWidth = world->endWidth = 0.3f;
+  world->startColor = {1, 0, 0, 1};
+  world->endColor = {0, 0, 1, 1};
+  // A closed square in its object's space, above the first line.
+  auto* square = GameObject::Create("Square")->AddComponent<LineRenderer>();
+  const Vector3 corners[] = {{-1, -0.5f, 0}, {1, -0.5f, 0}, {1, 0.5f, 0}, {-1, 0.5f, 0}};
+  square->SetPositions(corners);
+  square->useWorldSpace = false;
+  square->loop = true;
+  square->startWidth = square->endWidth = 0.2f;
+  square->startColor = square->endColor = {0, 1, 0, 1};
+  square->transform().SetPosition({0, 1.2f, 0});
+  GlRenderer& renderer = engine->Get<GlRenderer>();
+  renderer.SetViewport(kW, kH);
+  renderer.SetUiSource([](Engine&, glm::vec2, ui::DrawList&) {});
+
+  const auto pixelOf = [&](const std::vector<uint8_t>& px, const Vector3& p) {
+    const Vector3 v = cam->WorldToViewportPoint(p);
+    return At(px, static_cast<int>(v.x * kW), static_cast<int>((1 - v.y) * kH));
+  };
+  renderer.Render();
+  std::vector<uint8_t> px = renderer.ReadPixels();
+  EXPECT_EQ(renderer.stats().drawCalls, 2) << "one draw a line";
+  const Pixel left = pixelOf(px, {-1.6f, 0, 0}), right = pixelOf(px, {1.6f, 0, 0});
+  EXPECT_TRUE(left.r > 180 && left.b < 70) << "red at the start " << Show(left);
+  EXPECT_TRUE(right.b > 180 && right.r < 70) << "blue at the end " << Show(right);
+  const Pixel offLine = pixelOf(px, {0, -0.4f, 0});
+  EXPECT_LT(offLine.r + offLine.g + offLine.b, 10) << "wider than its width " << Show(offLine);
+  // Every side of the square, the closing one too.
+  for (const Vector3& side : {Vector3(0, 0.7f, 0), Vector3(1, 1.2f, 0), Vector3(0, 1.7f, 0),
+                              Vector3(-1, 1.2f, 0)}) {
+    const Pixel p = pixelOf(px, side);
+    EXPECT_TRUE(p.g > 200 && p.r < 30) << "square side at y " << side.y << Show(p);
+  }
+
+  square->transform().SetPosition({0, -1.2f, 0});
+  world->transform().SetPosition({0, 5, 0});
+  renderer.Render();
+  px = renderer.ReadPixels();
+  EXPECT_GT(pixelOf(px, {0, -0.7f, 0}).g, 200) << "the square moved with its object";
+  EXPECT_LT(pixelOf(px, {0, 1.7f, 0}).g, 10) << "and left its old place";
+  EXPECT_GT(pixelOf(px, {-1.6f, 0, 0}).r, 180) << "world points ignore their object";
+  EXPECT_FALSE(Log::Get().Contains("GL error"));
+}
+
+// Each frame's picture and what it cost, for the screen effects below.
+struct Frame {
+  std::vector<uint8_t> pixels;
+  RenderStats stats;
+};
+
+TEST_F(GlRendererTest, ScreenEffectsCostNothingWhileOffAndLeaveTheUiAlone) {
+  FlatCamera(*engine, {0.5f, 0.5f, 0.5f, 1});
+  Material white(ShaderKind::Unlit);
+  auto* box = GameObject::Create("Box")->AddComponent<MeshRenderer>();
+  box->SetMesh("Primitives/Box");
+  box->SetSharedMaterial(&white);
+  GlRenderer& renderer = engine->Get<GlRenderer>();
+  renderer.SetViewport(kW, kH);
+  renderer.SetUiSource([](Engine&, glm::vec2, ui::DrawList& out) {
+    out.commands.push_back(Rect(0, 0, 12, 12, {1, 1, 0, 1}, ""));
+  });
+  const auto frame = [&] {
+    renderer.Render();
+    return Frame{renderer.ReadPixels(), renderer.stats()};
+  };
+  const Frame plain = frame();
+
+  GameObject* camObject = &Camera::main()->gameObject();
+  auto* post = camObject->AddComponent<PostEffects>();
+  GameObject* waterObject = GameObject::Create("Water Effect");
+  auto* water = waterObject->AddComponent<WaterScreenEffect>();
+  waterObject->SetActive(false);
+  const Frame off = frame();
+  EXPECT_EQ(off.stats.screenPasses, 0);
+  EXPECT_EQ(off.stats.drawCalls, plain.stats.drawCalls);
+  EXPECT_TRUE(off.pixels == plain.pixels) << "effects that are off change nothing";
+
+  const Pixel plainCorner = At(plain.pixels, kW - 1, 0), plainCentre = At(plain.pixels, 64, 48);
+  post->vignette = true;
+  const Frame vignette = frame();
+  EXPECT_EQ(vignette.stats.screenPasses, 1);
+  EXPECT_EQ(vignette.stats.drawCalls, plain.stats.drawCalls + 1);
+  EXPECT_LT(At(vignette.pixels, kW - 1, 0).r + 40, plainCorner.r) << "a dark corner";
+  EXPECT_NEAR(At(vignette.pixels, 64, 48).r, plainCentre.r, 2) << "an untouched centre";
+
+  // The box's edge is sharp: grey (128) or white. Blurred, it runs through the values between.
+  const auto between = [](const std::vector<uint8_t>& px) {
+    int n = 0;
+    for (int y = 20; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) n += At(px, x, y).r > 140 && At(px, x, y).r < 240 ? 1 : 0;
+    return n;
+  };
+  post->vignette = false;
+  post->blur = true;
+  const Frame blur = frame();
+  EXPECT_EQ(between(plain.pixels), 0);
+  EXPECT_GT(between(blur.pixels), 40) << "a soft edge";
+
+  post->blur = false;
+  waterObject->SetActive(true);
+  const Frame underWater = frame();
+  const Pixel tinted = At(underWater.pixels, 64, 48);
+  EXPECT_TRUE(tinted.b > tinted.r + 30) << "a blue-green tint over white " << Show(tinted);
+  engine->clocks().unscaledTime += 0.7;
+  EXPECT_FALSE(frame().pixels == underWater.pixels) << "the ripples move with real time";
+  water->rippleStrength = 0;
+  water->waveStrength = 0;
+
+  post->vignette = post->blur = true;
+  const Frame all = frame();
+  EXPECT_EQ(all.stats.screenPasses, 1) << "every effect in the one pass";
+  for (const Frame* f : {&vignette, &blur, &underWater, &all}) {
+    const Pixel ui = At(f->pixels, 5, kH - 5);
+    EXPECT_TRUE(ui.r == 255 && ui.g == 255 && ui.b == 0) << "the UI on top " << Show(ui);
+  }
+  const long before = parkour::testing::AllocationCount();
+  for (int i = 0; i < 5; ++i) renderer.Render();
+  EXPECT_EQ(parkour::testing::AllocationCount(), before) << "steady frames with every effect on";
+
+  // A new size makes a new off-screen target; then all off is the plain frame again.
+  renderer.SetViewport(kW / 2, kH / 2);
+  renderer.Render();
+  renderer.SetViewport(kW, kH);
+  post->vignette = post->blur = false;
+  waterObject->SetActive(false);
+  const Frame again = frame();
+  EXPECT_EQ(again.stats.screenPasses, 0);
+  EXPECT_TRUE(again.pixels == plain.pixels);
+  EXPECT_FALSE(Log::Get().Contains("GL error"));
+  EXPECT_FALSE(Log::Get().Contains("incomplete"));
 }
 
 // A lit scene with shadows and no sky or UI, so every draw is a mesh batch or a caster batch.

@@ -10,8 +10,10 @@
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/post_effects.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace engine::test {
@@ -24,13 +26,17 @@ struct Drawn {
   ParticleSystem* particles;
   Camera* camera;
   Light* light;
+  LineRenderer* line;
+  PostEffects* post;
+  WaterScreenEffect* water;
 
   static Drawn Make() {
     GameObject* go = GameObject::Create("Drawn");
     go->SetTag("MainCamera");
-    return {go->AddComponent<MeshRenderer>(), go->AddComponent<SpriteRenderer>(),
-            go->AddComponent<ParticleSystem>(), go->AddComponent<Camera>(),
-            go->AddComponent<Light>()};
+    return {go->AddComponent<MeshRenderer>(),      go->AddComponent<SpriteRenderer>(),
+            go->AddComponent<ParticleSystem>(),    go->AddComponent<Camera>(),
+            go->AddComponent<Light>(),             go->AddComponent<LineRenderer>(),
+            go->AddComponent<PostEffects>(),       go->AddComponent<WaterScreenEffect>()};
   }
   void ExpectAlone(RenderScene& scene, const char* which) const {
     using V = std::vector<const void*>;
@@ -40,6 +46,9 @@ struct Drawn {
     EXPECT_EQ(as(scene.particleSystems()), V{particles}) << which;
     EXPECT_EQ(as(scene.cameras()), V{camera}) << which;
     EXPECT_EQ(as(scene.lights()), V{light}) << which;
+    EXPECT_EQ(as(scene.lineRenderers()), V{line}) << which;
+    EXPECT_EQ(as(scene.postEffects()), V{post}) << which;
+    EXPECT_EQ(as(scene.waterEffects()), V{water}) << which;
   }
 };
 
@@ -63,6 +72,7 @@ TEST(RenderSceneTest, TwoEnginesNeverSeeEachOthersRenderersOrSettings) {
   a.mesh->gameObject().SetActive(false);
   EXPECT_TRUE(sceneA.cameras().empty());
   EXPECT_TRUE(sceneA.meshRenderers().empty());
+  EXPECT_TRUE(sceneA.waterEffects().empty()) << "a hidden water effect is not drawn";
   a.mesh->gameObject().SetActive(true);
   a.camera->SetEnabled(true);
   a.ExpectAlone(sceneA, "first, switched back");

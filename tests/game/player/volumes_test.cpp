@@ -3,6 +3,11 @@
 #include <vector>
 
 #include "course_fixture.h"
+#include "engine/camera/camera_brain.h"
+#include "engine/camera/virtual_camera.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_scene.h"
+#include "game/flow/gameplay_manager_z.h"
 #include "game/player/volumes/player_trigger_area_z.h"
 
 namespace player_test {
@@ -37,6 +42,27 @@ TEST_F(VolumesTest, ShieldedPlayerWalksOnTheStream) {
   Run(1.2);
   EXPECT_TRUE(p().IsAlive);
   EXPECT_GT(feet().z, 10);
+}
+
+// The camera's probe in the pool's water shows the water tint, through the object the gameplay
+// manager holds; out of the water it goes again.
+TEST_F(VolumesTest, TheCameraUnderWaterShowsTheWaterTint) {
+  engine::Camera* cam = engine::Camera::main();
+  ASSERT_NE(cam, nullptr);
+  engine::GameObject* effect = GameplayManagerZ::Ins()->waterEffect.Get();
+  ASSERT_NE(effect, nullptr) << "the manager reaches the rig's water effect";
+  const auto& drawn = engine::RenderScene::Get().waterEffects();
+  EXPECT_FALSE(effect->activeSelf());
+  EXPECT_TRUE(drawn.empty());
+  cam->GetComponent<engine::CameraBrain>()->SetEnabled(false);  // hold the camera by hand
+  const engine::Vector3 spots[] = {{-18, 1.5f, 12}, {-18, 6, 12}};
+  for (const engine::Vector3& at : spots) {
+    const bool inside = at.y < 3;
+    cam->transform().SetPosition(at);
+    Run(0.2);
+    EXPECT_EQ(effect->activeSelf(), inside) << "camera at height " << at.y;
+    EXPECT_EQ(drawn.size(), inside ? 1u : 0u) << "camera at height " << at.y;
+  }
 }
 
 TEST_F(VolumesTest, IceFlagFollowsTheVolume) {
