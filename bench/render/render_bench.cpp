@@ -1,6 +1,6 @@
 // The renderer's CPU cost per frame and its heap allocations: particle simulation (headless) and
 // a whole GL frame of a scene of boxes with shadows, sky, fog and a UI (off-screen; skipped
-// without GL). Each timed frame waits for the GL to finish: a software rasteriser does most of
+// without GL), with the screen effects off (as the game draws most frames) or all on. Each timed frame waits for the GL to finish: a software rasteriser does most of
 // its work after the calls return.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -13,6 +13,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/post_effects.h"
 #include "engine/render/render_scene.h"
 #include "engine/ui/draw_list.h"
 #include "tests/engine/render/offscreen_gl.h"
@@ -55,6 +56,13 @@ void BM_GlFrame(benchmark::State& state) {
   cam->transform().SetPosition({0, 8, -20});
   cam->transform().SetEulerAngles({20, 0, 0});
   cam->AddComponent<Camera>();
+  // Present either way, as on the game's camera: off must cost nothing.
+  auto* post = cam->AddComponent<PostEffects>();
+  GameObject* water = GameObject::Create("Water Effect");
+  water->AddComponent<WaterScreenEffect>();
+  const bool effects = state.range(1) != 0;
+  post->vignette = post->blur = effects;
+  water->SetActive(effects);
   GameObject::Create("Sun")->AddComponent<Light>()->shadows = LightShadows::Soft;
   Material sky(ShaderKind::Skybox);
   RenderSettings& look = engine.Get<RenderScene>().settings;
@@ -102,11 +110,17 @@ void BM_GlFrame(benchmark::State& state) {
   }
   state.counters["draw_calls"] = renderer.stats().drawCalls;
   state.counters["triangles"] = renderer.stats().triangles;
+  state.counters["screen_passes"] = renderer.stats().screenPasses;
   state.counters["render_cpu_ms"] = cpuMs / static_cast<double>(frames);
   state.counters["allocs_per_frame"] =
       static_cast<double>(parkour::testing::AllocationCount() - before) /
       static_cast<double>(frames);
 }
-BENCHMARK(BM_GlFrame)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GlFrame)
+    ->ArgNames({"boxes", "effects"})
+    ->Args({100, 0})
+    ->Args({1000, 0})
+    ->Args({1000, 1})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
