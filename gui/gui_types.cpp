@@ -4,7 +4,19 @@
 #include "gui/anim/graphic_fade.h"
 #include "gui/anim/graphic_move.h"
 #include "gui/anim/graphic_scale.h"
+#include "gui/anim/anim_enums.h"
+#include "gui/anim/bg_loop.h"
+#include "gui/anim/clock_wise_animation.h"
+#include "gui/anim/coloring_anim.h"
+#include "gui/anim/complex_yoyo_animation.h"
+#include "gui/anim/fading_sprite_renderer.h"
 #include "gui/anim/gui_anim.h"
+#include "gui/anim/material_offset_anim.h"
+#include "gui/anim/scale_anim.h"
+#include "gui/anim/shaking_anim.h"
+#include "gui/anim/spinning_anim.h"
+#include "gui/anim/spring_animation.h"
+#include "gui/anim/yoyo_animation.h"
 #include "gui/auto_match_canvas.h"
 #include "gui/gui_controller.h"
 #include "gui/loading_gui.h"
@@ -66,6 +78,22 @@ void RegisterGuiTypes() {
   TypeRegistry::RegisterComponent<GraphicFade>("GraphicFade");
   TypeRegistry::RegisterComponent<GraphicMove>("GraphicMove");
   TypeRegistry::RegisterComponent<GraphicScale>("GraphicScale");
+  TypeRegistry::RegisterEnum<AnimAxis>("AnimAxis", {{"X", 0}, {"Y", 1}, {"Z", 2}});
+  TypeRegistry::RegisterEnum<AnimPivot>("AnimPivot",
+                                        {{"Positive", 0}, {"Center", 1}, {"Negative", 2}});
+  TypeRegistry::RegisterEnum<engine::LoopType>("LoopType",
+                                               {{"Restart", 0}, {"Yoyo", 1}, {"Incremental", 2}});
+  TypeRegistry::RegisterComponent<YoYoAnimation>("YoYoAnimation");
+  TypeRegistry::RegisterComponent<ComplexYoyoAnimation>("ComplexYoyoAnimation");
+  TypeRegistry::RegisterComponent<ScaleAnim>("ScaleAnim");
+  TypeRegistry::RegisterComponent<SpinningAnim>("SpinningAnim");
+  TypeRegistry::RegisterComponent<ClockWiseAnimation>("ClockWiseAnimation");
+  TypeRegistry::RegisterComponent<FadingSpriteRenderer>("FadingSpriteRenderer");
+  TypeRegistry::RegisterComponent<ColoringAnim>("ColoringAnim");
+  TypeRegistry::RegisterComponent<MaterialOffsetAnim>("MaterialOffsetAnim");
+  TypeRegistry::RegisterComponent<ShakingAnim>("ShakingAnim");
+  TypeRegistry::RegisterComponent<SpringAnimation>("SpringAnimation");
+  TypeRegistry::RegisterComponent<BGLoop>("BGLoop");
   TypeRegistry::RegisterComponent<LoadingTextAnim>("LoadingTextAnim");
   TypeRegistry::RegisterComponent<GUIController>("GUIController");
   TypeRegistry::RegisterComponent<TransitionGUI>("TransitionGUI");

@@ -20,6 +20,7 @@ void GraphicFade::PlayAnimation(GraphicState state, std::function<void()> finish
     return;
   }
   g->SetAlpha(GetOpositeConfigs(state).Alpha);
+  doingTween.Kill();
   const GraphicFadeConfig& to = GetConfigs(state);
   engine::Ref<engine::ui::CanvasGroup> ref = g;
   doingTween = engine::TweenSystem::Current()

@@ -44,6 +44,8 @@ void GUIAnim::PlayAnim(GraphicState s, std::function<void()> finish) {
         a->KillAnimation();
         a->SetState(s);
       }
+    // An animated play cut short by this one left the screen untouchable.
+    if (engine::ui::CanvasGroup* g = group_.Get()) g->interactable = true;
     if (finish) finish();
     return;
   }

@@ -1,6 +1,8 @@
 #include "gui/anim/looping_anim.h"
 
 #include "engine/content/reflector.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/rect_transform.h"
 
 namespace KeltoExtension::GUI {
 
@@ -10,6 +12,11 @@ void LoopingAnim::OnEnable() {
 
 void LoopingAnim::Start() {
   if (autoPlay && !StartInEnable()) Play();
+}
+
+engine::Vector3 LoopingAnim::PlacedLocalPosition() const {
+  if (auto* rt = GetComponent<engine::ui::RectTransform>()) rt->SyncFromRoot();
+  return transform().localPosition();
 }
 
 void LoopingAnim::Reflect(engine::Reflector<LoopingAnim>& r) {
