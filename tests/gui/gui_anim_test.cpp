@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/rect_transform.h"
 #include "gui/anim/graphic_fade.h"
+#include "gui/anim/graphic_move.h"
 #include "gui/anim/graphic_scale.h"
 #include "tests/gui/gui_test_support.h"
 
@@ -84,6 +86,55 @@ TEST_F(GuiAnimTest, SkipFlagsGateEachDirection) {
   EXPECT_TRUE(anim->NeedPlayAnim(GraphicState::Hidden));
   anim->PlayAnim(GraphicState::Visible, {});
   EXPECT_EQ(root->transform().localScale(), engine::Vector3(1)) << "jumped to the end";
+}
+
+// A fade of 1 s and a move of 0.5 s after a 0.5 s delay: the group ends with the later one, and
+// takes no touches until then.
+TEST_F(GuiAnimTest, OpensWhenTheLastAnimationEndsAndIsUntouchableMeanwhile) {
+  root->AddComponent<engine::ui::RectTransform>();
+  auto* fade = root->AddComponent<GraphicFade>();
+  fade->visibleConfigs.TimeDo = 1;
+  fade->hiddenConfigs.Alpha = 0;
+  engine::GameObject* panel = engine::GameObject::Create("Panel", &root->transform());
+  panel->AddComponent<engine::ui::RectTransform>();
+  auto* move = panel->AddComponent<GraphicMove>();
+  move->delayPlay = 0.5f;
+  move->hiddenConfigs.AnchorPosition = {0, -300};
+  auto* anim = root->AddComponent<GUIAnim>();
+  anim->animatingInteractable = false;
+  int finished = 0;
+  anim->PlayAnim(GraphicState::Visible, [&] { ++finished; });
+  EXPECT_FALSE(group->interactable);
+  Run(0.875);
+  EXPECT_EQ(finished, 0) << "the fade is still running";
+  EXPECT_NE(panel->GetComponent<engine::ui::RectTransform>()->anchoredPosition(),
+            engine::Vector2(0, 0));
+  EXPECT_FALSE(group->interactable);
+  Run(0.375);
+  EXPECT_EQ(finished, 1);
+  EXPECT_TRUE(group->interactable);
+  EXPECT_FLOAT_EQ(group->alpha(), 1);
+  EXPECT_EQ(panel->GetComponent<engine::ui::RectTransform>()->anchoredPosition(),
+            engine::Vector2(0, 0));
+}
+
+// Skipping the close: everything jumps to its hidden end and the finish runs at once, and a
+// screen whose animated opening it cut short takes touches again.
+TEST_F(GuiAnimTest, SkippedCloseJumpsToHiddenAndFinishesAtOnce) {
+  AddScale(*root, true);
+  auto* anim = root->AddComponent<GUIAnim>();
+  anim->animatingInteractable = false;
+  anim->skipCloseAnim = true;
+  anim->PlayAnim(GraphicState::Visible, {});
+  Run(0.25);
+  EXPECT_FALSE(group->interactable);
+  int finished = 0;
+  anim->PlayAnim(GraphicState::Hidden, [&] { ++finished; });
+  EXPECT_EQ(finished, 1);
+  EXPECT_EQ(root->transform().localScale(), engine::Vector3(0));
+  EXPECT_TRUE(group->interactable);
+  Run(1.5);
+  EXPECT_EQ(root->transform().localScale(), engine::Vector3(0)) << "the opening was killed";
 }
 
 

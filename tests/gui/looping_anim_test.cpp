@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/time.h"
 #include "engine/render/material.h"
+#include "engine/render/render_types.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -236,9 +239,11 @@ const std::vector<MotionCase> kMotions = {
       {1.5, {1, 1, 1, 0}}}},
 };
 
-class LoopingMotionTest : public GuiTest, public ::testing::WithParamInterface<MotionCase> {
+// A canvas for UI subjects, a material for scrolled ones.
+class AnimTest : public GuiTest {
  protected:
-  LoopingMotionTest() {
+  AnimTest() {
+    engine::RegisterRenderTypes();
     canvas = engine::GameObject::Create("Canvas")->AddComponent<engine::ui::Canvas>();
     Frame();
   }
@@ -294,6 +299,8 @@ class LoopingMotionTest : public GuiTest, public ::testing::WithParamInterface<M
   engine::Material material;
 };
 
+class LoopingMotionTest : public AnimTest, public ::testing::WithParamInterface<MotionCase> {};
+
 TEST_P(LoopingMotionTest, MovesThroughItsSamples) {
   const MotionCase& c = GetParam();
   engine::GameObject& go = Subject(c.reads);
@@ -326,6 +333,270 @@ TEST_P(LoopingMotionTest, KeepsToItsClockWhilePaused) {
 
 INSTANTIATE_TEST_SUITE_P(Members, LoopingMotionTest, ::testing::ValuesIn(kMotions),
                          [](const auto& param) { return std::string(param.param.name); });
+
+struct StopCase {
+  const char* name;
+  Reads reads;
+  std::function<void(engine::GameObject&)> add;
+  double runFor;                     // before Stop
+  std::optional<Vector4> restored;   // none: it stays where Stop found it
+};
+void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
+
+const std::vector<StopCase> kStops = {
+    {"SpinBackToItsRotationAtCreation", Reads::Rotation,
+     Add<SpinningAnim>([](SpinningAnim& a) {
+       a.transform().SetLocalEulerAngles({0, 20, 0});
+       a.spinY = true;
+     }),
+     1.25, Euler(0, 20, 0)},
+    {"ScaleBackToOriginal", Reads::Scale,
+     Add<ScaleAnim>([](ScaleAnim& a) {
+       a.originalScale = {2, 2, 2};
+       a.targetScale = {1, 1, 1};
+     }),
+     0.25, Vector4(2, 2, 2, 0)},
+    {"SwingBackToItsZAngleAtCreation", Reads::Rotation,
+     Add<ClockWiseAnimation>([](ClockWiseAnimation& a) { a.transform().SetLocalEulerAngles({0, 0, 40}); }),
+     0.25, Euler(0, 0, 40)},
+    {"FadeBackToFull", Reads::SpriteColor,
+     Add<FadingSpriteRenderer>([](FadingSpriteRenderer& a) {
+       a.gameObject().AddComponent<engine::SpriteRenderer>()->color = kRed;
+       a.fadeFull = 0.9f;
+     }),
+     0.25, Vector4(1, 0, 0, 0.9f)},
+    {"ShakeBackToItsRoot", Reads::Position,
+     Add<ShakingAnim>([](ShakingAnim& a) {
+       a.transform().SetLocalPosition({1, 2, 3});
+       a.timeDo = 1;
+       a.strength = 0.5f;
+     }),
+     0.375, Vector4(1, 2, 3, 0)},
+    {"SpringJumpsToItsEnd", Reads::Scale,
+     Add<SpringAnimation>([](SpringAnimation& a) {
+       a.playWhenShown = true;
+       a.originalScale = {1.5f, 1.5f, 1.5f};
+     }),
+     0.125, Vector4(1.5f, 1.5f, 1.5f, 0)},
+    {"YoyoStaysWhereItStopped", Reads::Position, Add<YoYoAnimation>([](YoYoAnimation&) {}), 0.25,
+     std::nullopt},
+    {"ColoursStayWhereTheyStopped", Reads::SpriteColor,
+     Add<ColoringAnim>([](ColoringAnim& a) {
+       a.gameObject().AddComponent<engine::SpriteRenderer>();
+       a.colors = {kRed, kBlue};
+     }),
+     0.5, std::nullopt},
+    {"TextureStopsScrolling", Reads::TextureOffset,
+     Add<MaterialOffsetAnim>([](MaterialOffsetAnim& a) { a.deltaSpeed = {1, 1}; }), 0.5,
+     std::nullopt},
+};
+
+class StopTest : public AnimTest, public ::testing::WithParamInterface<StopCase> {};
+
+TEST_P(StopTest, RestoresWhatItShouldAndHoldsStill) {
+  const StopCase& c = GetParam();
+  engine::GameObject& go = Subject(c.reads);
+  c.add(go);
+  Frame();
+  Run(c.runFor);
+  const Vector4 before = Read(c.reads, go);
+  if (auto* looping = go.GetComponent<LoopingAnim>())
+    looping->Stop();
+  else
+    go.GetComponent<SingleAnimation>()->Stop();
+  const Vector4 stopped = Read(c.reads, go);
+  ExpectNear(c.reads, stopped, c.restored.value_or(before), 0);
+  if (c.restored) {
+    EXPECT_NE(before, *c.restored) << "the case must move it off first";
+  }
+  Run(1);
+  ExpectNear(c.reads, Read(c.reads, go), stopped, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, StopTest, ::testing::ValuesIn(kStops),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// About the local z axis of a tilted object, backwards, a quarter turn per quarter of timeDo;
+// its position and scale are left alone.
+TEST_F(AnimTest, SpinAboutLocalZReversedTurnsBackwardsAndNothingElse) {
+  engine::GameObject& go = Subject(Reads::Rotation);
+  go.transform().SetLocalPosition({1, 2, 3});
+  go.transform().SetLocalScale({2, 2, 2});
+  const engine::Quaternion root = engine::math::Euler(Vector3(30, 45, 0));
+  go.transform().SetLocalRotation(root);
+  Add<SpinningAnim>([](SpinningAnim& a) {
+    a.spinZ = true;
+    a.reverseZ = true;
+    a.timeDo = 2;
+  })(go);
+  Frame();
+  for (int quarter = 1; quarter <= 5; ++quarter) {
+    Run(0.5);
+    const engine::Quaternion expected = root * engine::math::Euler(Vector3(0, 0, -90.f * quarter));
+    EXPECT_GT(std::abs(glm::dot(go.transform().localRotation(), expected)), 1 - 1e-5f)
+        << "after " << quarter << " quarters";
+    EXPECT_EQ(go.transform().localPosition(), Vector3(1, 2, 3));
+    EXPECT_EQ(go.transform().localScale(), Vector3(2, 2, 2));
+  }
+}
+
+// The shake stays within its strength, moves, and is back on the root at the end of each pass;
+// it runs on game time.
+TEST_F(AnimTest, ShakeStaysAroundItsRootOnGameTime) {
+  engine::GameObject& go = Subject(Reads::Position);
+  go.transform().SetLocalPosition({1, 2, 3});
+  Add<ShakingAnim>([](ShakingAnim& a) {
+    a.timeDo = 1;
+    a.strength = 0.5f;
+  })(go);
+  Frame();
+  float farthest = 0;
+  for (int i = 1; i <= 16; ++i) {
+    Frame();
+    const float off = glm::length(go.transform().localPosition() - Vector3(1, 2, 3));
+    EXPECT_LE(off, 0.5f + 1e-4f);
+    farthest = std::max(farthest, off);
+    if (i % 8 == 0) {
+      EXPECT_LT(off, 1e-4f) << "end of pass " << i / 8;
+    }
+  }
+  EXPECT_GT(farthest, 0.1f);
+  engine::Time::SetTimeScale(0);
+  Run(0.25);
+  const Vector3 held = go.transform().localPosition();
+  Run(0.25);
+  EXPECT_EQ(go.transform().localPosition(), held);
+}
+
+// Each showing starts the yoyo over from its root, wherever the last one left it.
+TEST_F(AnimTest, YoyoStartsOverWhenShownAgain) {
+  engine::GameObject& go = Subject(Reads::Position);
+  Add<YoYoAnimation>([](YoYoAnimation& a) {
+    a.distance = 1;
+    a.ease = engine::Ease::Linear;
+  })(go);
+  Run(0.5);
+  go.SetActive(false);
+  go.transform().SetLocalPosition({5, 5, 5});
+  go.SetActive(true);
+  EXPECT_EQ(go.transform().localPosition(), Vector3(0, 0, 0));
+  Run(0.5);
+  EXPECT_NEAR(go.transform().localPosition().y, 0.5f, 1e-4f);
+}
+
+// Its ends are those of its creation, however the object stood when it began.
+TEST_F(AnimTest, ComplexYoyoKeepsTheEndsOfItsCreation) {
+  engine::GameObject& go = Subject(Reads::Position);
+  go.transform().SetLocalPosition({0, 1, 0});
+  Add<ComplexYoyoAnimation>([](ComplexYoyoAnimation& a) {
+    a.distance = 1;
+    a.ease = engine::Ease::Linear;
+  })(go);
+  go.transform().SetLocalPosition({7, 7, 7});
+  Frame();
+  EXPECT_EQ(go.transform().localPosition(), Vector3(0, 1, 0));
+  Run(1);
+  EXPECT_NEAR(go.transform().localPosition().y, 2, 1e-4f);
+}
+
+struct AutoPlayCase {
+  const char* name;
+  bool autoPlay, startInEnable;
+  bool playsFirstFrame, playsAgainWhenShown;
+};
+void PrintTo(const AutoPlayCase& c, std::ostream* os) { *os << c.name; }
+
+class AutoPlayTest : public AnimTest, public ::testing::WithParamInterface<AutoPlayCase> {};
+
+// A pulse (scale 1 -> 0.5) either starts on its own first frame, or at each showing, or never.
+TEST_P(AutoPlayTest, StartsWhenItsFlagsSay) {
+  const AutoPlayCase& c = GetParam();
+  engine::GameObject& go = Subject(Reads::Scale);
+  go.transform().SetLocalScale({3, 3, 3});
+  go.SetActive(false);
+  auto* pulse = go.AddComponent<ScaleAnim>();
+  pulse->autoPlay = c.autoPlay;
+  pulse->startInEnable = c.startInEnable;
+  pulse->targetScale = {0.5f, 0.5f, 0.5f};
+  go.SetActive(true);
+  Run(0.25);
+  EXPECT_EQ(go.transform().localScale().x < 1, c.playsFirstFrame);
+  pulse->Stop();
+  go.SetActive(false);
+  go.SetActive(true);
+  Run(0.25);
+  EXPECT_EQ(go.transform().localScale().x < 1, c.playsAgainWhenShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flags, AutoPlayTest,
+    ::testing::Values(AutoPlayCase{"OnItsFirstFrame", true, false, true, false},
+                      AutoPlayCase{"AtEveryShowing", true, true, true, true},
+                      AutoPlayCase{"NeverByItself", false, false, false, false}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(AnimTest, SpringFinishesOnceAndACutShortPopStillFinishes) {
+  engine::GameObject& go = Subject(Reads::Scale);
+  auto* spring = go.AddComponent<SpringAnimation>();
+  std::vector<std::string> ends;
+  spring->Play([&] { ends.push_back("first"); });
+  Run(0.125);
+  EXPECT_GT(go.transform().localScale().x, 1.01f);
+  spring->Play([&] { ends.push_back("second"); });
+  EXPECT_EQ(ends, (std::vector<std::string>{"first"})) << "the first pop jumped to its end";
+  EXPECT_EQ(go.transform().localScale(), Vector3(1)) << "the second starts from startScale";
+  Run(1);
+  EXPECT_EQ(ends, (std::vector<std::string>{"first", "second"}));
+  EXPECT_EQ(go.transform().localScale(), Vector3(1));
+}
+
+TEST_F(AnimTest, SpringSetUpScalePopsAroundTheScaleNow) {
+  engine::GameObject& go = Subject(Reads::Scale);
+  go.transform().SetLocalScale({2, 3, 4});
+  auto* spring = go.AddComponent<SpringAnimation>();
+  spring->SetUpScale(1.5f);
+  EXPECT_EQ(spring->originalScale, Vector3(2, 3, 4));
+  EXPECT_EQ(spring->scaleUp, Vector3(3, 4.5f, 6));
+  spring->startScale = {2, 3, 4};
+  spring->timeScaleUp = 0.25f;
+  spring->Play();
+  Run(0.25);
+  EXPECT_EQ(go.transform().localScale(), Vector3(3, 4.5f, 6));
+  Run(0.5);
+  EXPECT_EQ(go.transform().localScale(), Vector3(2, 3, 4));
+}
+
+// Every member can be written in content, enums by name.
+TEST_F(AnimTest, MembersLoadFromContent) {
+  engine::GameObject* prop = content.Instantiate("Prefabs/AnimatedProp");
+  ASSERT_NE(prop, nullptr);
+  auto* yoyo = prop->GetComponentInChildren<YoYoAnimation>();
+  ASSERT_NE(yoyo, nullptr);
+  EXPECT_EQ(yoyo->axis, AnimAxis::X);
+  EXPECT_EQ(yoyo->pivot, AnimPivot::Center);
+  EXPECT_EQ(yoyo->loopType, engine::LoopType::Restart);
+  EXPECT_EQ(yoyo->ease, engine::Ease::OutQuad);
+  EXPECT_FLOAT_EQ(yoyo->distance, 2);
+  auto* complex = prop->GetComponentInChildren<ComplexYoyoAnimation>();
+  ASSERT_NE(complex, nullptr);
+  EXPECT_EQ(complex->savePath, (std::vector<Vector3>{{0, 0, 0}, {0, 3, 0}}));
+  auto* spin = prop->GetComponentInChildren<SpinningAnim>();
+  ASSERT_NE(spin, nullptr);
+  EXPECT_TRUE(spin->spinZ && spin->reverseZ && !spin->alwayUpdate);
+  auto* colours = prop->GetComponentInChildren<ColoringAnim>();
+  ASSERT_NE(colours, nullptr);
+  EXPECT_EQ(colours->colors, (std::vector<Color>{kRed, kBlue}));
+  auto* spring = prop->GetComponentInChildren<SpringAnimation>();
+  ASSERT_NE(spring, nullptr);
+  EXPECT_EQ(spring->scaleUp, Vector3(1.5f, 1.5f, 1.5f));
+  for (auto* found : {static_cast<engine::Component*>(prop->GetComponentInChildren<ScaleAnim>()),
+                      static_cast<engine::Component*>(prop->GetComponentInChildren<ClockWiseAnimation>()),
+                      static_cast<engine::Component*>(prop->GetComponentInChildren<FadingSpriteRenderer>()),
+                      static_cast<engine::Component*>(prop->GetComponentInChildren<MaterialOffsetAnim>()),
+                      static_cast<engine::Component*>(prop->GetComponentInChildren<ShakingAnim>()),
+                      static_cast<engine::Component*>(prop->GetComponentInChildren<BGLoop>())})
+    EXPECT_NE(found, nullptr);
+}
 
 }  // namespace
 }  // namespace gui_test
