@@ -15,17 +15,17 @@ void BGLoop::Start() {
     return;
   }
   engine::Ref<engine::ui::RectTransform> ref = rt;
-  tween_ = engine::TweenSystem::Current()
-               .To<engine::Vector2>(
-                   [ref] { return ref ? ref->anchoredPosition() : engine::Vector2(0); },
-                   [ref](engine::Vector2 p) {
-                     if (ref) ref->SetAnchoredPosition(p);
-                   },
-                   engine::Vector2(0, -rt->rect().height), timeMove)
-               .SetEase(engine::Ease::Linear)
-               .SetLoops(-1, engine::LoopType::Restart)
-               .SetTimeSource(engine::TimeSource::Real)
-               .SetTarget(this);
+  tween_ =
+      engine::TweenSystem::Current()
+          .To<engine::Vector2>([ref] { return ref ? ref->anchoredPosition() : engine::Vector2(0); },
+                               [ref](engine::Vector2 p) {
+                                 if (ref) ref->SetAnchoredPosition(p);
+                               },
+                               engine::Vector2(0, -rt->rect().height), timeMove)
+          .SetEase(engine::Ease::Linear)
+          .SetLoops(-1, engine::LoopType::Restart)
+          .SetTimeSource(engine::TimeSource::Real)
+          .SetTarget(this);
 }
 
 void BGLoop::Reflect(engine::Reflector<BGLoop>& r) { r.Field("timeMove", &BGLoop::timeMove); }

@@ -9,7 +9,7 @@ namespace KeltoExtension::GUI {
 
 class ClockWiseAnimation : public LoopingAnim {
  public:
-  float timeDo = 0.5f;  // each way
+  float timeDo = 0.5f;   // each way
   bool reverse = false;  // starts at endAngle
   engine::Vector3 startAngle{0, 0, -15};
   engine::Vector3 endAngle{0, 0, 15};

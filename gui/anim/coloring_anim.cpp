@@ -37,7 +37,7 @@ void ColoringAnim::ShowStep(float at) {
   const int i = std::clamp(static_cast<int>(std::floor(at)), 0, last);
   const engine::Color& from = i == 0 ? cycleStart_ : colors[static_cast<size_t>(i - 1)];
   SetColor(engine::math::Lerp(from, colors[static_cast<size_t>(i)],
-                               std::clamp(at - static_cast<float>(i), 0.f, 1.f)));
+                              std::clamp(at - static_cast<float>(i), 0.f, 1.f)));
 }
 
 // The steps are one endless tween over the whole cycle rather than a tween per colour, so a

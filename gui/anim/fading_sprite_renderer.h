@@ -11,8 +11,8 @@ namespace KeltoExtension::GUI {
 class FadingSpriteRenderer : public LoopingAnim {
  public:
   engine::Ref<engine::SpriteRenderer> mainSR;  // its own object's when not set
-  float timeDo = 1;   // up to fadeFull
-  float timeDo2 = 1;  // down to fade
+  float timeDo = 1;                            // up to fadeFull
+  float timeDo2 = 1;                           // down to fade
   float fadeFull = 1;
   float fade = 0.5f;
   int loop = -1;

@@ -28,7 +28,8 @@ void MaterialOffsetAnim::Update() {
 
 void MaterialOffsetAnim::Reflect(engine::Reflector<MaterialOffsetAnim>& r) {
   r.Base<LoopingAnim>();
-  r.Field("deltaSpeed", &MaterialOffsetAnim::deltaSpeed).Field("render", &MaterialOffsetAnim::render);
+  r.Field("deltaSpeed", &MaterialOffsetAnim::deltaSpeed)
+      .Field("render", &MaterialOffsetAnim::render);
 }
 
 }  // namespace KeltoExtension::GUI

@@ -137,7 +137,6 @@ TEST_F(GuiAnimTest, SkippedCloseJumpsToHiddenAndFinishesAtOnce) {
   EXPECT_EQ(root->transform().localScale(), engine::Vector3(0)) << "the opening was killed";
 }
 
-
 struct FadeCase {
   const char* name;
   GraphicState state;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -74,28 +74,43 @@ std::function<void(engine::GameObject&)> Add(std::function<void(T&)> set) {
 }
 
 const std::vector<MotionCase> kMotions = {
-    {"YoyoPositiveFromItsRoot", Reads::Position, Clock::Real, Starts::OnShow,
+    {"YoyoPositiveFromItsRoot",
+     Reads::Position,
+     Clock::Real,
+     Starts::OnShow,
      Add<YoYoAnimation>([](YoYoAnimation& a) {
        a.transform().SetLocalPosition({1, 2, 3});
        a.distance = 2;
        a.ease = engine::Ease::Linear;
      }),
-     {{0, {1, 2, 3, 0}}, {0.5, {1, 3, 3, 0}}, {1, {1, 4, 3, 0}}, {1.5, {1, 3, 3, 0}},
+     {{0, {1, 2, 3, 0}},
+      {0.5, {1, 3, 3, 0}},
+      {1, {1, 4, 3, 0}},
+      {1.5, {1, 3, 3, 0}},
       {2, {1, 2, 3, 0}}}},
-    {"YoyoCenterBobsAroundItsRoot", Reads::Position, Clock::Real, Starts::OnShow,
+    {"YoyoCenterBobsAroundItsRoot",
+     Reads::Position,
+     Clock::Real,
+     Starts::OnShow,
      Add<YoYoAnimation>([](YoYoAnimation& a) {
        a.pivot = AnimPivot::Center;
        a.distance = 1;
      }),
      {{0, {0, -0.5f, 0, 0}}, {0.5, {0, 0, 0, 0}}, {1, {0, 0.5f, 0, 0}}, {2, {0, -0.5f, 0, 0}}}},
-    {"YoyoCenterReversedStartsAtTheTop", Reads::Position, Clock::Real, Starts::OnShow,
+    {"YoyoCenterReversedStartsAtTheTop",
+     Reads::Position,
+     Clock::Real,
+     Starts::OnShow,
      Add<YoYoAnimation>([](YoYoAnimation& a) {
        a.pivot = AnimPivot::Center;
        a.distance = 1;
        a.reverse = true;
      }),
      {{0, {0, 0.5f, 0, 0}}, {0.5, {0, 0, 0, 0}}, {1, {0, -0.5f, 0, 0}}, {2, {0, 0.5f, 0, 0}}}},
-    {"YoyoNegativeWaitsAndStaysOnGameTime", Reads::Position, Clock::Game, Starts::OnShow,
+    {"YoyoNegativeWaitsAndStaysOnGameTime",
+     Reads::Position,
+     Clock::Game,
+     Starts::OnShow,
      Add<YoYoAnimation>([](YoYoAnimation& a) {
        a.axis = AnimAxis::Z;
        a.pivot = AnimPivot::Negative;
@@ -114,7 +129,10 @@ const std::vector<MotionCase> kMotions = {
       {2.5, {0, 0, -0.5f, 0}},
       {3, {0, 0, -1, 0}},
       {3.5, {0, 0, -0.5f, 0}}}},
-    {"YoyoMovesARectOnItsCanvas", Reads::Anchored, Clock::Real, Starts::OnShow,
+    {"YoyoMovesARectOnItsCanvas",
+     Reads::Anchored,
+     Clock::Real,
+     Starts::OnShow,
      Add<YoYoAnimation>([](YoYoAnimation& a) {
        a.GetComponent<engine::ui::RectTransform>()->SetAnchoredPosition({10, 20});
        a.axis = AnimAxis::X;
@@ -123,7 +141,10 @@ const std::vector<MotionCase> kMotions = {
      }),
      {{0, {10, 20, 0, 0}}, {0.5, {30, 20, 0, 0}}, {1, {50, 20, 0, 0}}}},
     // Reversed, the legs keep their own times and stays: down over timeDo2, up over timeDo1.
-    {"ComplexYoyoReversedSwapsTimesWithEnds", Reads::Position, Clock::Real, Starts::FirstFrame,
+    {"ComplexYoyoReversedSwapsTimesWithEnds",
+     Reads::Position,
+     Clock::Real,
+     Starts::FirstFrame,
      Add<ComplexYoyoAnimation>([](ComplexYoyoAnimation& a) {
        a.distance = 1;
        a.ease = engine::Ease::Linear;
@@ -139,7 +160,10 @@ const std::vector<MotionCase> kMotions = {
       {3, {0, 1, 0, 0}},
       {3.5, {0, 1, 0, 0}},
       {4, {0, 0.75f, 0, 0}}}},
-    {"ScalePulses", Reads::Scale, Clock::Real, Starts::FirstFrame,
+    {"ScalePulses",
+     Reads::Scale,
+     Clock::Real,
+     Starts::FirstFrame,
      Add<ScaleAnim>([](ScaleAnim& a) {
        a.targetScale = {0.5f, 0.5f, 0.5f};
        a.time_ = 1;
@@ -150,7 +174,10 @@ const std::vector<MotionCase> kMotions = {
       {1, {0.5f, 0.5f, 0.5f, 0}},
       {1.5, {0.75f, 0.75f, 0.75f, 0}},
       {2, {1, 1, 1, 0}}}},
-    {"SpinOnGameTime", Reads::Rotation, Clock::Game, Starts::FirstFrame,
+    {"SpinOnGameTime",
+     Reads::Rotation,
+     Clock::Game,
+     Starts::FirstFrame,
      Add<SpinningAnim>([](SpinningAnim& a) {
        a.spinY = true;
        a.timeDo = 4;
@@ -161,23 +188,35 @@ const std::vector<MotionCase> kMotions = {
       {2, Euler(0, 180, 0)},
       {3, Euler(0, 270, 0)},
       {5, Euler(0, 90, 0)}}},
-    {"SpinOnRealTime", Reads::Rotation, Clock::Real, Starts::FirstFrame,
+    {"SpinOnRealTime",
+     Reads::Rotation,
+     Clock::Real,
+     Starts::FirstFrame,
      Add<SpinningAnim>([](SpinningAnim& a) {
        a.spinX = true;
        a.timeDo = 2;
      }),
      {{0, Euler(0, 0, 0)}, {0.5, Euler(90, 0, 0)}, {2.5, Euler(90, 0, 0)}}},
-    {"ClockWiseSwings", Reads::Rotation, Clock::Real, Starts::FirstFrame,
+    {"ClockWiseSwings",
+     Reads::Rotation,
+     Clock::Real,
+     Starts::FirstFrame,
      Add<ClockWiseAnimation>([](ClockWiseAnimation&) {}),
      {{0, Euler(0, 0, -15)},
       {0.25, Euler(0, 0, 0)},
       {0.5, Euler(0, 0, 15)},
       {0.75, Euler(0, 0, 0)},
       {1, Euler(0, 0, -15)}}},
-    {"ClockWiseReversedStartsAtTheEnd", Reads::Rotation, Clock::Real, Starts::FirstFrame,
+    {"ClockWiseReversedStartsAtTheEnd",
+     Reads::Rotation,
+     Clock::Real,
+     Starts::FirstFrame,
      Add<ClockWiseAnimation>([](ClockWiseAnimation& a) { a.reverse = true; }),
      {{0, Euler(0, 0, 15)}, {0.5, Euler(0, 0, -15)}, {1, Euler(0, 0, 15)}}},
-    {"SpriteBreathesItsAlpha", Reads::SpriteColor, Clock::Real, Starts::FirstFrame,
+    {"SpriteBreathesItsAlpha",
+     Reads::SpriteColor,
+     Clock::Real,
+     Starts::FirstFrame,
      Add<FadingSpriteRenderer>([](FadingSpriteRenderer& a) {
        a.gameObject().AddComponent<engine::SpriteRenderer>()->color = kRed;
      }),
@@ -187,14 +226,20 @@ const std::vector<MotionCase> kMotions = {
       {1.5, {1, 0, 0, 0.75f}},
       {2, {1, 0, 0, 0.5f}},
       {2.5, {1, 0, 0, 0.75f}}}},
-    {"SpriteBreathesItsLoops", Reads::SpriteColor, Clock::Real, Starts::FirstFrame,
+    {"SpriteBreathesItsLoops",
+     Reads::SpriteColor,
+     Clock::Real,
+     Starts::FirstFrame,
      Add<FadingSpriteRenderer>([](FadingSpriteRenderer& a) {
        a.gameObject().AddComponent<engine::SpriteRenderer>();
        a.loop = 1;
      }),
      {{1, {1, 1, 1, 1}}, {2, {1, 1, 1, 0.5f}}, {3, {1, 1, 1, 0.5f}}}},
     // The first step leaves from the sprite's own colour, later cycles from the last colour.
-    {"SpriteCyclesItsColours", Reads::SpriteColor, Clock::Real, Starts::FirstFrame,
+    {"SpriteCyclesItsColours",
+     Reads::SpriteColor,
+     Clock::Real,
+     Starts::FirstFrame,
      Add<ColoringAnim>([](ColoringAnim& a) {
        a.gameObject().AddComponent<engine::SpriteRenderer>();
        a.colors = {kRed, kGreen, kBlue};
@@ -208,23 +253,37 @@ const std::vector<MotionCase> kMotions = {
       {3, V(kBlue)},
       {3.5, {0.5f, 0, 0.5f, 1}},
       {4, V(kRed)}}},
-    {"ImageTakesTheColoursWithoutASprite", Reads::ImageColor, Clock::Real, Starts::FirstFrame,
+    {"ImageTakesTheColoursWithoutASprite",
+     Reads::ImageColor,
+     Clock::Real,
+     Starts::FirstFrame,
      Add<ColoringAnim>([](ColoringAnim& a) {
        a.colors = {Color::Black()};
        a.timeDo = 1;
      }),
      {{0.5, {0.5f, 0.5f, 0.5f, 1}}, {1, V(Color::Black())}, {2, V(Color::Black())}}},
     // It scrolls in its first frame already, after Start: an eighth of a second ahead.
-    {"TextureScrollsOnGameTime", Reads::TextureOffset, Clock::Game, Starts::FirstFrame,
-     Add<MaterialOffsetAnim>([](MaterialOffsetAnim& a) { a.deltaSpeed = {1, -0.5f}; }),
+    {"TextureScrollsOnGameTime",
+     Reads::TextureOffset,
+     Clock::Game,
+     Starts::FirstFrame,
+     Add<MaterialOffsetAnim>([](MaterialOffsetAnim& a) {
+       a.deltaSpeed = {1, -0.5f};
+     }),
      {{0, {0.125f, -0.0625f, 0, 0}}, {1, {1.125f, -0.5625f, 0, 0}}, {2, {2.125f, -1.0625f, 0, 0}}}},
-    {"BackgroundScrollsByItsHeight", Reads::Anchored, Clock::Real, Starts::FirstFrame,
+    {"BackgroundScrollsByItsHeight",
+     Reads::Anchored,
+     Clock::Real,
+     Starts::FirstFrame,
      Add<BGLoop>([](BGLoop& a) {
        a.GetComponent<engine::ui::RectTransform>()->SetSizeDelta({100, 200});
        a.timeMove = 2;
      }),
      {{0, {0, 0, 0, 0}}, {1, {0, -100, 0, 0}}, {1.5, {0, -150, 0, 0}}, {2.5, {0, -50, 0, 0}}}},
-    {"SpringPopsWhenShown", Reads::Scale, Clock::Real, Starts::OnShow,
+    {"SpringPopsWhenShown",
+     Reads::Scale,
+     Clock::Real,
+     Starts::OnShow,
      Add<SpringAnimation>([](SpringAnimation& a) {
        a.playWhenShown = true;
        a.timeScaleUp = 0.25f;
@@ -338,57 +397,55 @@ struct StopCase {
   const char* name;
   Reads reads;
   std::function<void(engine::GameObject&)> add;
-  double runFor;                     // before Stop
-  std::optional<Vector4> restored;   // none: it stays where Stop found it
+  double runFor;                    // before Stop
+  std::optional<Vector4> restored;  // none: it stays where Stop found it
 };
 void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
 
 const std::vector<StopCase> kStops = {
-    {"SpinBackToItsRotationAtCreation", Reads::Rotation,
-     Add<SpinningAnim>([](SpinningAnim& a) {
+    {"SpinBackToItsRotationAtCreation", Reads::Rotation, Add<SpinningAnim>([](SpinningAnim& a) {
        a.transform().SetLocalEulerAngles({0, 20, 0});
        a.spinY = true;
      }),
      1.25, Euler(0, 20, 0)},
-    {"ScaleBackToOriginal", Reads::Scale,
-     Add<ScaleAnim>([](ScaleAnim& a) {
+    {"ScaleBackToOriginal", Reads::Scale, Add<ScaleAnim>([](ScaleAnim& a) {
        a.originalScale = {2, 2, 2};
        a.targetScale = {1, 1, 1};
      }),
      0.25, Vector4(2, 2, 2, 0)},
     {"SwingBackToItsZAngleAtCreation", Reads::Rotation,
-     Add<ClockWiseAnimation>([](ClockWiseAnimation& a) { a.transform().SetLocalEulerAngles({0, 0, 40}); }),
+     Add<ClockWiseAnimation>([](ClockWiseAnimation& a) {
+       a.transform().SetLocalEulerAngles({0, 0, 40});
+     }),
      0.25, Euler(0, 0, 40)},
-    {"FadeBackToFull", Reads::SpriteColor,
-     Add<FadingSpriteRenderer>([](FadingSpriteRenderer& a) {
+    {"FadeBackToFull", Reads::SpriteColor, Add<FadingSpriteRenderer>([](FadingSpriteRenderer& a) {
        a.gameObject().AddComponent<engine::SpriteRenderer>()->color = kRed;
        a.fadeFull = 0.9f;
      }),
      0.25, Vector4(1, 0, 0, 0.9f)},
-    {"ShakeBackToItsRoot", Reads::Position,
-     Add<ShakingAnim>([](ShakingAnim& a) {
+    {"ShakeBackToItsRoot", Reads::Position, Add<ShakingAnim>([](ShakingAnim& a) {
        a.transform().SetLocalPosition({1, 2, 3});
        a.timeDo = 1;
        a.strength = 0.5f;
      }),
      0.375, Vector4(1, 2, 3, 0)},
-    {"SpringJumpsToItsEnd", Reads::Scale,
-     Add<SpringAnimation>([](SpringAnimation& a) {
+    {"SpringJumpsToItsEnd", Reads::Scale, Add<SpringAnimation>([](SpringAnimation& a) {
        a.playWhenShown = true;
        a.originalScale = {1.5f, 1.5f, 1.5f};
      }),
      0.125, Vector4(1.5f, 1.5f, 1.5f, 0)},
     {"YoyoStaysWhereItStopped", Reads::Position, Add<YoYoAnimation>([](YoYoAnimation&) {}), 0.25,
      std::nullopt},
-    {"ColoursStayWhereTheyStopped", Reads::SpriteColor,
-     Add<ColoringAnim>([](ColoringAnim& a) {
+    {"ColoursStayWhereTheyStopped", Reads::SpriteColor, Add<ColoringAnim>([](ColoringAnim& a) {
        a.gameObject().AddComponent<engine::SpriteRenderer>();
        a.colors = {kRed, kBlue};
      }),
      0.5, std::nullopt},
     {"TextureStopsScrolling", Reads::TextureOffset,
-     Add<MaterialOffsetAnim>([](MaterialOffsetAnim& a) { a.deltaSpeed = {1, 1}; }), 0.5,
-     std::nullopt},
+     Add<MaterialOffsetAnim>([](MaterialOffsetAnim& a) {
+       a.deltaSpeed = {1, 1};
+     }),
+     0.5, std::nullopt},
 };
 
 class StopTest : public AnimTest, public ::testing::WithParamInterface<StopCase> {};
@@ -589,12 +646,13 @@ TEST_F(AnimTest, MembersLoadFromContent) {
   auto* spring = prop->GetComponentInChildren<SpringAnimation>();
   ASSERT_NE(spring, nullptr);
   EXPECT_EQ(spring->scaleUp, Vector3(1.5f, 1.5f, 1.5f));
-  for (auto* found : {static_cast<engine::Component*>(prop->GetComponentInChildren<ScaleAnim>()),
-                      static_cast<engine::Component*>(prop->GetComponentInChildren<ClockWiseAnimation>()),
-                      static_cast<engine::Component*>(prop->GetComponentInChildren<FadingSpriteRenderer>()),
-                      static_cast<engine::Component*>(prop->GetComponentInChildren<MaterialOffsetAnim>()),
-                      static_cast<engine::Component*>(prop->GetComponentInChildren<ShakingAnim>()),
-                      static_cast<engine::Component*>(prop->GetComponentInChildren<BGLoop>())})
+  for (auto* found :
+       {static_cast<engine::Component*>(prop->GetComponentInChildren<ScaleAnim>()),
+        static_cast<engine::Component*>(prop->GetComponentInChildren<ClockWiseAnimation>()),
+        static_cast<engine::Component*>(prop->GetComponentInChildren<FadingSpriteRenderer>()),
+        static_cast<engine::Component*>(prop->GetComponentInChildren<MaterialOffsetAnim>()),
+        static_cast<engine::Component*>(prop->GetComponentInChildren<ShakingAnim>()),
+        static_cast<engine::Component*>(prop->GetComponentInChildren<BGLoop>())})
     EXPECT_NE(found, nullptr);
 }
 
