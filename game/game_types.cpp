@@ -45,6 +45,8 @@
 #include "game/player/camera/camera_types_z.h"
 // Player graphic.
 #include "game/player/graphic/graphic_types_z.h"
+// Level mechanisms.
+#include "game/level/level_types.h"
 
 void RegisterGameTypes() {
   using engine::TypeRegistry;
@@ -103,4 +105,7 @@ void RegisterGameTypes() {
 
   // Player graphic: the character's models, animator, fades, hats and sounds.
   RegisterPlayerGraphicTypes();
+
+  // Level mechanisms: platforms, carriers, togglers, traps.
+  RegisterLevelTypes();
 }

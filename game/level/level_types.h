@@ -1,0 +1,3 @@
+#pragma once
+// Registers the level mechanisms with the content registry.
+void RegisterLevelTypes();
