@@ -190,6 +190,9 @@ void PlayerZ::GravityAndMove(float dt) {
     charVelocity.y -= c.Gravity * dt;
     charVelocity.y = std::max(charVelocity.y, c.MinFallVelocity);
   }
+  // Platforms move on the frame clock, the physics world only in its steps: catch it up so the
+  // capsule sweeps against where a deck is now, or a rising deck swallows the feet for a frame.
+  engine::Physics::Get().SyncTransforms();
   controller->Move((charVelocity + envForce) * dt);
 }
 

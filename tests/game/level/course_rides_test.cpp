@@ -10,6 +10,7 @@
 #include "engine/input/input_script.h"
 #include "engine/input/input_script_player.h"
 #include "engine/physics/collider.h"
+#include "engine/tween/tween_system.h"
 #include "game/level/move_object_once.h"
 #include "game/level/move_object_z.h"
 #include "game/level/transporter_z.h"
@@ -241,6 +242,45 @@ TEST_F(CourseRidesTest, ShipSailsThePlayerAcrossOnceAndARevivesBringsItBack) {
   EXPECT_FALSE(ship.isMoved);
   EXPECT_TRUE(ship._collider->enabled());
   ExpectNear(ship.transform().position(), dock);
+}
+
+
+TEST_F(CourseRidesTest, RidesStayPutAtAnyFrameRateGoingAlongOrUpAndDown) {
+  struct Case {
+    double frame;
+    Vector3 travel;
+  };
+  const Case cases[] = {
+      {1.0 / 30, {0, 0, 12}}, {1.0 / 60, {0, 0, 12}}, {1.0 / 144, {0, 0, 12}},
+      {1.0 / 30, {0, 4, 0}},  {1.0 / 60, {0, 4, 0}},  {1.0 / 144, {0, 4, 0}},
+  };
+  float worst = 0;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << "fps " << 1 / k.frame << " travel " << k.travel.y);
+    engine::GameObject* root = content.Instantiate("Prefabs/Mechanisms/ShuttlePlatform");
+    root->transform().SetPosition({-20, 0.3f, 5});
+    root->transform().Find("Points/B")->SetLocalPosition(k.travel);
+    Frames(1);
+    auto& shuttle = *root->transform().Find("Platform")->gameObject().GetComponent<MoveObjectZ>();
+    p().SetPosition(shuttle.transform().position() + Vector3(0, 1.1f, 0),
+                    engine::Quaternion(1, 0, 0, 0));
+    Run(0.3);
+    ASSERT_TRUE(Riding(*root->transform().Find("Platform/Zone")));
+    RideWatch watch{&shuttle.transform()};
+    for (int i = 0; i < static_cast<int>(8 / k.frame); ++i) {
+      engine.Step(k.frame);
+      watch.Sample(feet());
+    }
+    EXPECT_TRUE(Riding(*root->transform().Find("Platform/Zone")));
+    EXPECT_LT(watch.drift, 0.005f);
+    EXPECT_LT(watch.bounce, 0.005f);
+    worst = std::max({worst, watch.drift, watch.bounce});
+    p().SetPosition(Vector3(0, 1.1f, 0), engine::Quaternion(1, 0, 0, 0));
+    Frames(1);
+    engine::GameObject::Destroy(root);
+    Frames(1);
+  }
+  RecordProperty("worst_ride_error_m", std::to_string(worst));
 }
 
 }  // namespace
