@@ -168,7 +168,8 @@ TEST_F(CourseRidesTest, ShipSailsThePlayerAcrossOnceAndARevivesBringsItBack) {
   EXPECT_TRUE(InWorld());
   EXPECT_GT(feet().z, 41.7f);
   EXPECT_NEAR(feet().y, 1, 0.1f);
-  Steer("+0 stick 0 -1\n+25 stick 0 0\n", 0.5);
+  Steer("+0 stick 0 -1\n+50 stick 0 0\n", 0.5);
+  EXPECT_TRUE(Riding(zone));
   EXPECT_TRUE(ship.isMoved);
   ExpectNear(ship.transform().position(), end);
 
