@@ -68,6 +68,29 @@ TEST_F(CourseRidesTest, ShuttleCarriesThePlayerAFullLoopAndLetsThemOffAtTheFarEn
   EXPECT_NEAR(feet().y, 2, 0.1f);
 }
 
+TEST_F(CourseRidesTest, AJumpOnAMovingPlatformLandsBackOnIt) {
+  auto& shuttle = Find<MoveObjectZ>("Shuttle/Platform");
+  auto& zone = Node("Shuttle/Platform/Zone");
+  const Vector3 a = shuttle.Path().front();
+  Place("Shuttle Start");
+  ASSERT_TRUE(RunUntil([&] {
+    return !shuttle.tween.IsPlaying() && glm::distance(shuttle.transform().position(), a) < 0.01f;
+  }, 15));
+  Steer("+0 stick 0 1\n+40 stick 0 0\n", 0.2);
+  ASSERT_TRUE(RunUntil([&] { return shuttle.tween.IsPlaying(); }, 3));
+  Run(1);  // under way
+  const Vector3 before = feet() - shuttle.transform().position();
+  float highest = 0;
+  Steer("+0 key down Space\n+2 key up Space\n", 1.2, [&] {
+    highest = std::max(highest, feet().y - shuttle.transform().position().y);
+  });
+  EXPECT_GT(highest, 1);
+  EXPECT_TRUE(Riding(zone));
+  EXPECT_TRUE(p().isGrounded);
+  const Vector3 after = feet() - shuttle.transform().position();
+  EXPECT_LT(std::hypot(after.x - before.x, after.z - before.z), 0.05f);
+}
+
 TEST_F(CourseRidesTest, OneWayPlatformCrossesOnceStartedAndStaysAtTheFarEnd) {
   auto& platform = Find<MoveObjectOnce>("OneWay/Platform");
   Place("OneWay Start");
