@@ -105,6 +105,26 @@ TEST_F(LoopingPlatformTest, EveryPassEndsInARestOfTimeDelayEvenWhenItIsZero) {
   }
 }
 
+TEST_F(LoopingPlatformTest, TimeMoveIsAPassDurationOrASpeed) {
+  struct Case {
+    bool baseSpeed;
+    float timeMove;
+    double passSeconds;  // on an 8 m path
+  };
+  for (const Case k : {Case{false, 2, 2}, Case{true, 2, 4}, Case{true, 8, 1}}) {
+    SCOPED_TRACE(testing::Message() << "speed " << k.baseSpeed << " " << k.timeMove);
+    MoveObjectZ& m = Make({{0, 0, 0}, {0, 0, 8}}, k.timeMove);
+    m.baseSpeed = k.baseSpeed;
+    m.timeDelay = 10;
+    Run(k.passSeconds / 2);
+    EXPECT_NEAR(m.transform().position().z, 4, 0.2f);
+    Run(k.passSeconds / 2 + 0.1);
+    EXPECT_EQ(m.tween.CompletedLoops(), 1);
+    ExpectNear(m.transform().position(), {0, 0, 8});
+    engine::GameObject::Destroy(&m.gameObject());
+  }
+}
+
 TEST_F(LoopingPlatformTest, PauseHoldsEvenWhenAskedDuringARest) {
   MoveObjectZ& m = Make({{0, 0, 0}, {0, 0, 2}}, 1);
   m.timeDelay = 1;
