@@ -1,7 +1,6 @@
 #include "game/level/level_types.h"
 
 #include "engine/content/type_registry.h"
-#include "engine/tween/tween_options.h"
 #include "game/level/follow_transform_object_z.h"
 #include "game/level/move_object_once.h"
 #include "game/level/move_object_z.h"
@@ -13,8 +12,7 @@
 
 void RegisterLevelTypes() {
   using engine::TypeRegistry;
-  TypeRegistry::RegisterEnum<engine::LoopType>("LoopType",
-                                               {{"Restart", 0}, {"Yoyo", 1}, {"Incremental", 2}});
+  // Loop types and eases come with the screen kit.
   TypeRegistry::RegisterStruct<TransformConfigs>("TransformConfigs");
 
   // Platforms, carriers and movers.
