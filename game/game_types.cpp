@@ -6,7 +6,6 @@
 #include "game/flow/application_data.h"
 #include "game/flow/booster_manager_z.h"
 #include "game/flow/booster_z.h"
-#include "game/flow/check_point_item_z.h"
 #include "game/flow/check_point_manager_z.h"
 #include "game/flow/check_point_z.h"
 #include "game/flow/data/flow_data_types.h"
@@ -22,6 +21,11 @@
 #include "game/player/player_z.h"
 #include "game/screens/bonus_pointer_z.h"
 #include "game/screens/check_point_cgui_z.h"
+#include "game/screens/check_point_gui_z.h"
+#include "game/screens/check_point_item_z.h"
+#include "game/screens/complete_game_gui_z.h"
+#include "game/screens/list_check_point_item_z.h"
+#include "game/screens/stage_progress_ui_z.h"
 #include "game/screens/coin_bar_z.h"
 #include "game/screens/currency_gui_z.h"
 #include "game/screens/flash_gui_z.h"
@@ -79,6 +83,10 @@ void RegisterGameTypes() {
   engine::TypeRegistry::RegisterComponent<BonusPointerZ>("BonusPointerZ");
   RegisterScreen<CurrencyGUIZ>("CurrencyGUIZ");
   RegisterScreen<MapGUIZ>("MapGUIZ");
+  engine::TypeRegistry::RegisterComponent<ListCheckPointItemZ>("ListCheckPointItemZ");
+  RegisterScreen<CheckPointGUIZ>("CheckPointGUIZ");
+  RegisterScreen<CompleteGameGUIZ>("CompleteGameGUIZ");
+  engine::TypeRegistry::RegisterComponent<StageProgressUIZ>("StageProgressUIZ");
   RegisterScreen<LoadWorldGUIZ>("LoadWorldGUIZ");
   RegisterScreen<ReviveGUIZ>("ReviveGUIZ");
   RegisterScreen<SkipGUIZ>("SkipGUIZ");

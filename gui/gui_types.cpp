@@ -19,11 +19,13 @@
 #include "gui/anim/yoyo_animation.h"
 #include "gui/auto_match_canvas.h"
 #include "gui/gui_controller.h"
+#include "gui/list/select_level_item.h"
 #include "gui/loading_gui.h"
 #include "gui/loading_text_anim.h"
 #include "gui/no_internet_gui.h"
 #include "gui/rate_gui.h"
 #include "gui/rate_star.h"
+#include "gui/speech.h"
 #include "gui/toggle_alpha_group.h"
 #include "gui/transition_gui.h"
 
@@ -101,6 +103,10 @@ void RegisterGuiTypes() {
   TypeRegistry::RegisterComponent<RateStar>("RateStar");
   TypeRegistry::RegisterComponent<AutoMatchCanvas>("AutoMatchCanvas");
   TypeRegistry::RegisterComponent<ToggleAlphaGroup>("ToggleAlphaGroup");
+  TypeRegistry::RegisterStruct<SelectLevelItemData>("SelectLevelItemData");
+  TypeRegistry::RegisterData<ListSelectLevelItemData>("ListSelectLevelItemData");
+  TypeRegistry::RegisterComponent<SelectLevelItem>("SelectLevelItem");
+  TypeRegistry::RegisterComponent<Speech>("Speech");
   RegisterScreen<LoadingGUI>("LoadingGUI");
   RegisterScreen<RateGUI>("RateGUI");
 }

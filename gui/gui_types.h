@@ -5,6 +5,7 @@
 
 #include "engine/content/type_registry.h"
 #include "gui/base_gui_extension.h"
+#include "gui/gui_controller.h"
 
 namespace KeltoExtension::GUI {
 
@@ -15,7 +16,7 @@ void RegisterGuiTypes();
 template <class T>
 void RegisterScreen(std::string_view name) {
   engine::TypeRegistry::RegisterComponent<T>(name);
-  BaseGUIExtension::AddImplement(std::string(name));
+  BaseGUIExtension::AddImplement(std::string(name), std::string(GetSubPath<T>()));
 }
 
 }  // namespace KeltoExtension::GUI

@@ -1,12 +1,14 @@
 #pragma once
-// The room map that teleports the player. Its content comes with the screens themselves; until then
-// it opens and closes through the screen manager like every screen.
+// The room map: every room of every world, each with a button that teleports the player there.
 #include "engine/content/reflector.h"
+#include "engine/core/handle.h"
+#include "game/screens/list_check_point_item_z.h"
 #include "gui/base_pause_gui.h"
 
 class MapGUIZ : public KeltoExtension::GUI::BasePauseGUI {
  public:
-  static void Reflect(engine::Reflector<MapGUIZ>& r) {
-    r.Base<KeltoExtension::GUI::BasePauseGUI>();
-  }
+  engine::Ref<ListCheckPointItemZ> listItem;
+
+  static void Reflect(engine::Reflector<MapGUIZ>& r);
+  void Open() override;
 };
