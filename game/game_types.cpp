@@ -32,6 +32,7 @@
 #include "game/screens/gift_gui_z.h"
 #include "game/screens/load_world_gui_z.h"
 #include "game/screens/map_gui_z.h"
+#include "game/screens/moving_tutorial_z.h"
 #include "game/screens/play_gui_z.h"
 #include "game/screens/restart_game_gui_z.h"
 #include "game/screens/rip_gui_z.h"
@@ -87,6 +88,7 @@ void RegisterGameTypes() {
   RegisterScreen<CheckPointGUIZ>("CheckPointGUIZ");
   RegisterScreen<CompleteGameGUIZ>("CompleteGameGUIZ");
   engine::TypeRegistry::RegisterComponent<StageProgressUIZ>("StageProgressUIZ");
+  engine::TypeRegistry::RegisterComponent<MovingTutorialZ>("MovingTutorialZ");
   RegisterScreen<LoadWorldGUIZ>("LoadWorldGUIZ");
   RegisterScreen<ReviveGUIZ>("ReviveGUIZ");
   RegisterScreen<SkipGUIZ>("SkipGUIZ");

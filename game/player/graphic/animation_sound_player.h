@@ -1,17 +1,17 @@
 #pragma once
-// Plays one random clip of `sounds` whenever the animator's clips raise `eventName`.
+// Plays one random clip of `sounds` whenever the clips raise `eventName` through the relay.
 #include <string>
 #include <vector>
 
-#include "engine/anim/animator.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/content/reflector.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "kit/animation_event_trigger.h"
 
 class AnimationSoundPlayer : public engine::Component {
  public:
-  engine::Ref<engine::Animator> trigger;  // whose clip events it hears; this object's if empty
+  engine::Ref<KeltoExtension::AnimationEventTrigger> trigger;  // this object's if empty
   std::vector<engine::AudioClip*> sounds;
   std::string eventName;
 
@@ -22,4 +22,7 @@ class AnimationSoundPlayer : public engine::Component {
         .Field("sounds", &AnimationSoundPlayer::sounds)
         .Field("eventName", &AnimationSoundPlayer::eventName);
   }
+
+ private:
+  engine::Subscription onEvent_;
 };

@@ -8,7 +8,8 @@
 
 void CharacterAnimatorZ::Reflect(engine::Reflector<CharacterAnimatorZ>& r) {
   r.Field("actionTime", &CharacterAnimatorZ::actionTime)
-      .Field("animator", &CharacterAnimatorZ::animator);
+      .Field("animator", &CharacterAnimatorZ::animator)
+      .Field("eventTrigger", &CharacterAnimatorZ::eventTrigger);
 }
 
 const CharacterAnimatorZ::Ids& CharacterAnimatorZ::ids() {
@@ -29,23 +30,21 @@ const CharacterAnimatorZ::Ids& CharacterAnimatorZ::ids() {
 void CharacterAnimatorZ::Awake() {
   if (!animator) animator = GetComponent<engine::Animator>();
   ids();
-  if (engine::Animator* a = animator.Get())
-    Listen(a->OnEvent, [this](std::string_view name) { OnAnimationEvent(name); });
+  if (!eventTrigger)
+    eventTrigger = gameObject().GetOrAddComponent<KeltoExtension::AnimationEventTrigger>();
+  KeltoExtension::AnimationEventTrigger& relay = *eventTrigger;
+  onClimb_ = relay.RegisterEvent("climb", [this] {
+    if (OnClimbStep) OnClimbStep();
+  });
+  onAction_ = relay.RegisterEvent("Action", [this] {
+    if (OnActionTriggered) OnActionTriggered();
+  });
+  onStartAction_ = relay.RegisterEvent("StartAction", [this] {
+    if (OnStartActionTriggered) OnStartActionTriggered();
+  });
 }
 
 void CharacterAnimatorZ::OnEnable() { isDoingAction_ = false; }
-
-void CharacterAnimatorZ::OnAnimationEvent(std::string_view name) {
-  const int id = engine::Animator::StringToHash(name);
-  const Ids& k = ids();
-  if (id == k.evClimb) {
-    if (OnClimbStep) OnClimbStep();
-  } else if (id == k.evAction) {
-    if (OnActionTriggered) OnActionTriggered();
-  } else if (id == k.evStartAction) {
-    if (OnStartActionTriggered) OnStartActionTriggered();
-  }
-}
 
 void CharacterAnimatorZ::Update() {
   engine::Animator* a = animator.Get();

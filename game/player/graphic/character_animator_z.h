@@ -12,6 +12,7 @@
 #include "engine/core/task.h"
 #include "game/flow/data/vehicle_type.h"
 #include "game/player/graphic/animation_types.h"
+#include "kit/animation_event_trigger.h"
 
 class CharacterAnimatorZ : public engine::Component {
  public:
@@ -19,6 +20,8 @@ class CharacterAnimatorZ : public engine::Component {
 
   std::vector<float> actionTime{1, 1, 1, 1};  // seconds per ActionType
   engine::Ref<engine::Animator> animator;     // of the same object when not authored
+  // The clips' events come through it; the same object's, added when not authored.
+  engine::Ref<KeltoExtension::AnimationEventTrigger> eventTrigger;
 
   float moveSpeed = 0, targetMoveSpeed = 0;
   // 0.5 is straight up or down a ladder (0 left, 1 right).
@@ -62,7 +65,7 @@ class CharacterAnimatorZ : public engine::Component {
 
  private:
   engine::Task RunAction(float seconds, std::function<void()> finish);
-  void OnAnimationEvent(std::string_view name);
+  engine::Subscription onClimb_, onAction_, onStartAction_;
 
   AnimationState currentState_ = AnimationState::Locomotion;
   CarryType carryingType_ = CarryType::Normal;
