@@ -6,6 +6,7 @@
 #include "services/analytics/attribution_logger.h"
 #include "services/remote_config/api_remote_data.h"
 #include "services/remote_config/remote_config_manager.h"
+#include "services/remote_config/sheet_data.h"
 
 namespace API {
 
@@ -28,6 +29,7 @@ void RegisterServiceTypes() {
   TypeRegistry::RegisterComponent<LogEvent::AttributionLogger>("AttributionLogger");
   TypeRegistry::RegisterComponent<RemoteConfig::RemoteConfigManager>("RemoteConfigManager");
   TypeRegistry::RegisterComponent<RemoteConfig::ApiRemoteData>("ApiRemoteData");
+  TypeRegistry::RegisterData<RemoteConfig::SheetData>("SheetData");
 }
 
 }  // namespace API
