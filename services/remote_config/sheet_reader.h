@@ -1,8 +1,7 @@
 #pragma once
 // Reads a sheet of key/value rows for tooling, from the spreadsheet values service over the web
 // or from a local sheet in content. The service's address and key are the application's
-// settings "sheet_host" and "sheet_api_key", never content in the clear; no log line carries
-// the key.
+// settings "sheet_host" and "sheet_api_key"; no log line carries the key.
 #include <functional>
 #include <string>
 #include <string_view>
