@@ -37,8 +37,8 @@ void ClickTutorial::Show(engine::ui::Button* button, std::function<void()> finis
     const engine::Vector3 b = target->transform().position();
     const engine::Vector3 m = hole->transform().position();
     engine::Log::Info(fmt::format("Tutorial for {}: ", button->name()) +
-                       fmt::format("Button Position: ({}, {}) ", b.x, b.y) +
-                       fmt::format("Mask Position: ({}, {})", m.x, m.y));
+                      fmt::format("Button Position: ({}, {}) ", b.x, b.y) +
+                      fmt::format("Mask Position: ({}, {})", m.x, m.y));
   }
 }
 

@@ -45,8 +45,7 @@ class Checker {
   void CheckScreens() {
     engine::Content& content = engine::Content::Get();
     for (const std::string& name : KeltoExtension::GUI::BaseGUIExtension::AllImplements()) {
-      const std::string path =
-          "GUI/" + KeltoExtension::GUI::BaseGUIExtension::TemplateName(name);
+      const std::string path = "GUI/" + KeltoExtension::GUI::BaseGUIExtension::TemplateName(name);
       if (!std::filesystem::exists(content.FilePath(path))) {
         Error(fmt::format("screen {} has no template {}.json", name, path));
         continue;

@@ -1,8 +1,8 @@
 #include "game/screens/check_point_gui_z.h"
 
-#include <cmath>
-
 #include <fmt/format.h>
+
+#include <cmath>
 
 #include "engine/store/store.h"
 #include "engine/tween/tween_system.h"

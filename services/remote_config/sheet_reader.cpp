@@ -24,8 +24,7 @@ std::string Host() {
 }
 
 std::string Address(std::string_view sheetID, std::string_view sheetName) {
-  return Host() + "/v4/spreadsheets/" + std::string(sheetID) + "/values/" +
-         std::string(sheetName);
+  return Host() + "/v4/spreadsheets/" + std::string(sheetID) + "/values/" + std::string(sheetName);
 }
 
 void LogRows(const SheetData& sheet) {

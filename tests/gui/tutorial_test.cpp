@@ -74,8 +74,8 @@ TEST_F(TutorialTest, OnlyTheTaughtButtonTakesATapAndItsPressReleasesThePause) {
   EXPECT_EQ(engine::Time::timeScale(), 0);
   Frame();
 
-  const engine::Vector2 taps[] = {Center(*other), {20, 20}, {700, 1260},
-                                  Center(*target) + engine::Vector2(0, 120)};
+  const engine::Vector2 taps[] = {
+      Center(*other), {20, 20}, {700, 1260}, Center(*target) + engine::Vector2(0, 120)};
   for (engine::Vector2 p : taps) Tap(p);
   EXPECT_TRUE(events.empty()) << "the overlay caught every tap off the hole";
   EXPECT_EQ(finished, 0);

@@ -22,8 +22,8 @@ using API::RemoteConfig::SheetReader;
 
 TEST(SheetDataTest, ValueAndValuesByTrimmedKey) {
   SheetData sheet;
-  sheet.values = {{" gold ", " 5 "}, {"gems", "1", " 2 "}, {"gems", "3", "4"}, {"lone"},
-                  {"gold", "6", "7"}};
+  sheet.values = {
+      {" gold ", " 5 "}, {"gems", "1", " 2 "}, {"gems", "3", "4"}, {"lone"}, {"gold", "6", "7"}};
   EXPECT_EQ(sheet.GetValue("gold"), "5") << "the first row of two cells or more";
   EXPECT_TRUE(sheet.GetValues("lone").empty());
   EXPECT_EQ(sheet.GetValues("gold"), (std::vector<std::string>{"6", "7"}))

@@ -40,8 +40,8 @@ TEST_F(PopupScreensTest, CheckpointPopupMovesTheNextSkinOneStep) {
   };
   ASSERT_TRUE(Boot());
   KeltoExtension::PlayerDatas::SetIsRatedApp(true);  // no rating prompt over the popup
-  for (const Case c : {Case{0, "0%", "25%", false}, Case{1, "25%", "50%", false},
-                       Case{3, "75%", "100%", true}}) {
+  for (const Case c :
+       {Case{0, "0%", "25%", false}, Case{1, "25%", "50%", false}, Case{3, "75%", "100%", true}}) {
     SCOPED_TRACE(c.progress);
     SkinDataZ& skin = FirstLockedSkin();
     ASSERT_EQ(skin.TotalUnlockProgress, 4);
@@ -94,8 +94,8 @@ TEST_F(PopupScreensTest, CheckpointPopupWithEverySkinUnlockedHidesTheSkinPart) {
 
 TEST_F(PopupScreensTest, EndScreenShowsThePlayTimeAndRestarts) {
   ASSERT_TRUE(Boot());
-  for (auto [seconds, shown] : {std::pair{59, "00:59"}, std::pair{125, "02:05"},
-                                std::pair{6000, "100:00"}}) {
+  for (auto [seconds, shown] :
+       {std::pair{59, "00:59"}, std::pair{125, "02:05"}, std::pair{6000, "100:00"}}) {
     engine::Prefs::SetInt("play_time", seconds);
     auto* gui = GUIController::Ins()->Open<CompleteGameGUIZ>();
     ASSERT_NE(gui, nullptr);
