@@ -34,6 +34,7 @@
 #include "game/screens/moving_tutorial_z.h"
 #include "game/screens/play_gui_z.h"
 #include "game/screens/restart_game_gui_z.h"
+#include "game/screens/screen_widget_types.h"
 #include "game/screens/rip_gui_z.h"
 #include "game/screens/save_game_gui_z.h"
 #include "game/screens/setting_group_z.h"
@@ -103,6 +104,7 @@ void RegisterGameTypes() {
   RegisterScreen<SelectViewGUIZ>("SelectViewGUIZ");
   engine::TypeRegistry::RegisterComponent<SettingGroupZ>("SettingGroupZ");
   engine::TypeRegistry::RegisterComponent<CheatingGroupZ>("CheatingGroupZ");
+  RegisterScreenWidgetTypes();
 
   // Player camera: the rig and the view points.
   RegisterPlayerCameraTypes();

@@ -28,6 +28,7 @@
 #include "gui/speech.h"
 #include "gui/toggle_alpha_group.h"
 #include "gui/transition_gui.h"
+#include "gui/widgets/widget_types.h"
 
 namespace KeltoExtension::GUI {
 
@@ -109,6 +110,7 @@ void RegisterGuiTypes() {
   TypeRegistry::RegisterComponent<Speech>("Speech");
   RegisterScreen<LoadingGUI>("LoadingGUI");
   RegisterScreen<RateGUI>("RateGUI");
+  RegisterWidgetTypes();
 }
 
 }  // namespace KeltoExtension::GUI

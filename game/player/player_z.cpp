@@ -401,6 +401,6 @@ void PlayerZ::SmoothRefocus() {
 void PlayerZ::OffSwimming() {
   AppManagerZ* app = AppManagerZ::Ins();
   if (!app || !app->playGUI) return;
-  // The play screen swaps its fly buttons for the normal ones once it has both groups.
+  if (!IsFlying()) OnToggleSwimControls(false);
   IsSwimming = false;
 }

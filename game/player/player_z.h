@@ -87,6 +87,9 @@ class PlayerZ : public engine::Component {
   static inline engine::Event<> OnJump;
   static inline engine::Event<int> OnUpdateJumpCount;
   static inline engine::Event<> OnHitTrapGround;
+  // Up and down controls on (swimming) or off, for the play screen: the player never reaches
+  // into a screen.
+  static inline engine::Event<bool> OnToggleSwimControls;
 
   static void Reflect(engine::Reflector<PlayerZ>& r);
 

@@ -2,10 +2,13 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/transform.h"
 #include "game/flow/data_manager_z.h"
 
 void CoinBarZ::Reflect(engine::Reflector<CoinBarZ>& r) {
-  r.Field("coinText", &CoinBarZ::coinText).Field("getCoinPosition", &CoinBarZ::getCoinPosition);
+  r.Field("coinText", &CoinBarZ::coinText)
+      .Field("getPoint", &CoinBarZ::getPoint)
+      .Field("getCoinPosition", &CoinBarZ::getCoinPosition);
 }
 
 void CoinBarZ::Start() {
@@ -19,4 +22,8 @@ void CoinBarZ::UpdateValue(int coin) {
   if (engine::ui::Text* text = coinText.Get()) text->SetText(fmt::format("{0}", coin));
 }
 
-void CoinBarZ::OnGetCoin(int) {}
+void CoinBarZ::OnGetCoin(int quantity) {
+  KeltoExtension::GUI::GetPointBar* bar = getPoint.Get();
+  engine::Transform* from = getCoinPosition.Get();
+  if (bar && from) bar->Get(quantity, from->position());
+}

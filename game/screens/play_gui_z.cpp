@@ -5,6 +5,7 @@
 #include "game/flow/data_manager_z.h"
 #include "game/player/graphic/character_graphic_z.h"
 #include "game/player/input/ui_touch_panel_z.h"
+#include "game/player/player_z.h"
 #include "game/screens/setting_gui_z.h"
 #include "game/screens/skin_gui_z.h"
 #include "gui/gui_controller.h"
@@ -33,6 +34,7 @@ void PlayGUIZ::Start() {
   if (auto* b = pauseButton.Get()) Listen(b->onClick, [this] { OnClickPauseButton(); });
   ToggleFly(false);
   Listen(CharacterGraphicZ::OnToggleFly, [this](bool isFly) { ToggleFly(isFly); });
+  Listen(PlayerZ::OnToggleSwimControls, [this](bool swim) { ToggleFly(swim); });
   Listen(UITouchPanelZ::OnChangeInput, [this](engine::Vector2 delta) { OnUseRotate(delta); });
 }
 

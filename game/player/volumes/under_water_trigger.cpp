@@ -32,7 +32,8 @@ void UnderWaterTrigger::OnTriggerStay(engine::Collider& other) {
   if (!other.CompareTag("WaterLevel")) return;
   PlayerZ* p = VolumePlayer();
   if (!p || p->IsClimbingLadder || p->IsFlying()) return;
-  // The play screen's up and down buttons show through its fly group once it has one.
+  if (AppManagerZ* app = AppManagerZ::Ins(); app && app->playGUI)
+    PlayerZ::OnToggleSwimControls(true);
   p->IsSwimming = true;
 }
 

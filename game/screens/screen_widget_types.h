@@ -1,0 +1,3 @@
+#pragma once
+// Registers the play screen's widgets and the currency buttons for content.
+void RegisterScreenWidgetTypes();
