@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "game/flow/app_manager_z.h"
 #include "game/flow/gameplay_manager_z.h"
+#include "gui/base_gui.h"
 #include "game/player/player_z.h"
 #include "game/player/volumes/volume_player.h"
 
