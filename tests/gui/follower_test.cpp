@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/content/content.h"
 #include "engine/core/application.h"
@@ -17,6 +18,8 @@
 #include "engine/ui/ui_system.h"
 #include "engine/ui/ui_types.h"
 #include "gui/gui_types.h"
+#include "gui/widgets/get_point_bar.h"
+#include "gui/widgets/jump_icon.h"
 #include "gui/widgets/transform_follower.h"
 #include "kit/kit_types.h"
 
@@ -45,7 +48,7 @@ class FollowerTest : public ::testing::Test {
     cam->SetTag("MainCamera");
     cam->AddComponent<engine::Camera>();
 
-    engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+    canvas = engine::GameObject::Create("Canvas");
     canvas->AddComponent<engine::ui::RectTransform>();
     canvas->AddComponent<engine::ui::Canvas>();
     engine::GameObject* holder = engine::GameObject::Create("Followers", &canvas->transform());
@@ -71,6 +74,7 @@ class FollowerTest : public ::testing::Test {
 
   std::unique_ptr<engine::Store> store = engine::MakeMemoryStore();
   engine::Engine engine;
+  engine::GameObject* canvas = nullptr;
   TransformFollowerManager* manager = nullptr;
   engine::GameObject* target = nullptr;
 };
@@ -135,6 +139,36 @@ TEST_F(FollowerTest, KeepsUpWithAMovingTargetAndSitsAsideWithout) {
   f->SetFollowTarget(nullptr);
   Frame();
   EXPECT_EQ(rect->anchoredPosition(), Vector2(100, 100));
+}
+
+// Coins picked up in the world burst out where the player saw them, then land in the bar.
+TEST_F(FollowerTest, IconsFlyFromAWorldPointIntoTheirBar) {
+  engine::GameObject* barObject = engine::GameObject::Create("Bar", &canvas->transform());
+  barObject->AddComponent<engine::ui::RectTransform>();
+  engine::GameObject* counter = engine::GameObject::Create("Counter", &canvas->transform());
+  auto* goal = counter->AddComponent<engine::ui::RectTransform>();
+  goal->SetAnchoredPosition({500, 300});
+  auto* bar = barObject->AddComponent<KeltoExtension::GUI::GetPointBar>();
+  bar->destination = goal;
+  bar->iconTemplate = engine::TemplateRef("Prefabs/Icon");
+  Frame();
+
+  int landed = 0;
+  bool done = false;
+  bar->GetFromWorldPoint(2, {0, kTop / 2, 10}, [&landed] { ++landed; }, [&done] { done = true; });
+  std::vector<KeltoExtension::GUI::JumpIcon*> icons;
+  barObject->GetComponentsInChildren(icons);
+  ASSERT_EQ(icons.size(), 2u);
+  for (auto* icon : icons) {
+    EXPECT_NEAR(icon->transform().position().x, 640, 0.5f);
+    EXPECT_NEAR(icon->transform().position().y, 540, 0.5f);
+  }
+  for (int i = 0; i < 180 && !done; ++i) Frame();
+  EXPECT_TRUE(done);
+  EXPECT_EQ(landed, 2);
+  icons.clear();
+  barObject->GetComponentsInChildren(icons);
+  EXPECT_TRUE(icons.empty());
 }
 
 }  // namespace

@@ -58,7 +58,8 @@ TEST_F(PlayControlsContentTest, ControlsAreWiredAndAnswerFingers) {
   ASSERT_NE(jump, nullptr);
   EXPECT_TRUE(jump->jumpText && jump->reloadImage);
   std::vector<InputButtonZ*> buttons;
-  screen->GetComponentsInChildren(buttons);
+  // Up and down wait in the hidden fly group until flying or swimming.
+  screen->GetComponentsInChildren(buttons, true);
   std::vector<std::string> ids;
   for (InputButtonZ* b : buttons) ids.push_back(b->ID);
   EXPECT_EQ(ids, (std::vector<std::string>{"Up", "Down", "Jump"}));
