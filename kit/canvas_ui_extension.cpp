@@ -39,7 +39,9 @@ Vector2 ConvertToCanvasAnchorPos(const engine::Camera& camera, const Vector3& wo
                                  const engine::ui::RectTransform& canvas) {
   Vector3 screen = camera.WorldToScreenPoint(world);
   const bool behind = screen.z <= 0;
-  if (behind) {
+  // On the camera's plane the projection divides by a tiny positive stand-in, which keeps the
+  // point on its own side: only what lies truly behind comes out mirrored.
+  if (screen.z < 0) {
     // The projection mirrors what lies behind through the centre; turn it back to its side.
     const engine::Application& app = engine::Application::Current();
     const Vector2 centre(static_cast<float>(app.screenWidth) * 0.5f,

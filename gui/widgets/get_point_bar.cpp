@@ -6,7 +6,6 @@
 #include "engine/core/random.h"
 #include "engine/core/task.h"
 #include "engine/core/transform.h"
-#include "engine/render/camera.h"
 #include "engine/tween/tween_system.h"
 #include "gui/widgets/jump_icon.h"
 #include "gui/widgets/transform_follower.h"
@@ -38,11 +37,8 @@ void GetPointBar::GetFromWorldPoint(int quantities, const engine::Vector3& world
                                     std::function<void()> finish) {
   engine::Vector3 start = transform().position();
   TransformFollowerManager* manager = TransformFollowerManager::Ins();
-  engine::Camera* camera = manager ? manager->TryGetCamera() : engine::Camera::main();
-  if (camera) {
-    const engine::Vector2 p = TransformFollowerManager::ScreenPointOf(*camera, worldPoint);
-    start = {p.x, p.y, start.z};
-  }
+  const auto* rect = GetComponent<engine::ui::RectTransform>();
+  if (manager && rect) start = manager->GetWorldPos(*rect, worldPoint);
   Get(quantities, start, std::move(stepFinish), std::move(finish));
 }
 

@@ -4,18 +4,11 @@
 
 #include "engine/core/log.h"
 #include "engine/tween/tween_system.h"
-#include "engine/ui/rect_transform_utility.h"
-#include "engine/ui/ui_system.h"
+#include "kit/canvas_ui_extension.h"
 
 namespace KeltoExtension::GUI {
 
 namespace {
-
-// Camera-space x and y of a point, right and up.
-engine::Vector3 CameraLocal(const engine::Camera& camera, const engine::Vector3& world) {
-  const engine::Transform& t = camera.transform();
-  return glm::inverse(t.rotation()) * (world - t.position());
-}
 
 // Local point of `parent` (pivot origin) to the anchored position of a child with `child`'s
 // anchors and pivot.
@@ -27,38 +20,32 @@ engine::Vector2 AnchoredFromLocal(const engine::ui::RectTransform& parent,
   return local - (r.min() + r.size() * anchor);
 }
 
+// A point on the parent's edge moved out across that edge by the element's whole size.
+engine::Vector2 BeyondEdge(const engine::ui::RectTransform& parent,
+                           const engine::ui::RectTransform& child, engine::Vector2 local) {
+  const engine::ui::Rect r = parent.rect();
+  const engine::Vector2 half = r.size() * 0.5f;
+  const engine::Vector2 offset = local - r.center();
+  if (half.x <= 0 || half.y <= 0) return local;
+  const engine::Vector2 size = child.rect().size();
+  if (std::abs(offset.x) / half.x >= std::abs(offset.y) / half.y)
+    local.x += offset.x >= 0 ? size.x : -size.x;
+  else
+    local.y += offset.y >= 0 ? size.y : -size.y;
+  return local;
+}
+
 }  // namespace
 
-engine::Vector2 TransformFollowerManager::ScreenPointOf(const engine::Camera& camera,
-                                                        const engine::Vector3& world) {
-  const engine::Vector2 screen = engine::ui::UiSystem::Current().screenSize();
-  const engine::Vector2 centre = screen * 0.5f;
-  const engine::Vector3 local = CameraLocal(camera, world);
-  // Closer to the camera plane than this, the projection is no longer worth trusting.
-  constexpr float kMinDepth = 1e-3f;
-  if (local.z <= kMinDepth) {
-    engine::Vector2 side(local.x, local.y);
-    const float len = glm::length(side);
-    side = len > 1e-6f ? side / len : engine::Vector2(0, -1);
-    return centre + side * glm::length(screen);
-  }
-  const engine::Vector3 v = camera.WorldToViewportPoint(world);
-  engine::Vector2 p(v.x * screen.x, v.y * screen.y);
-  // Far outside the screen, slide back towards the centre onto a box one screen wider on
-  // every side: same direction, finite numbers.
-  const engine::Vector2 offset = p - centre;
-  const engine::Vector2 limit = screen * 1.5f;
-  float k = 1;
-  if (std::abs(offset.x) > limit.x) k = std::min(k, limit.x / std::abs(offset.x));
-  if (std::abs(offset.y) > limit.y) k = std::min(k, limit.y / std::abs(offset.y));
-  return centre + offset * k;
+bool TransformFollowerManager::IsBehind(const engine::Camera& camera,
+                                        const engine::Vector3& world) {
+  return camera.WorldToViewportPoint(world).z <= 0;
 }
 
 bool TransformFollowerManager::IsOffScreen(const engine::Camera& camera,
                                            const engine::Vector3& world) {
-  const engine::Vector2 screen = engine::ui::UiSystem::Current().screenSize();
-  const engine::Vector2 p = ScreenPointOf(camera, world);
-  return p.x < 0 || p.y < 0 || p.x > screen.x || p.y > screen.y;
+  const engine::Vector3 v = camera.WorldToViewportPoint(world);
+  return v.z <= 0 || v.x < 0 || v.x > 1 || v.y < 0 || v.y > 1;
 }
 
 engine::Camera* TransformFollowerManager::TryGetCamera() {
@@ -74,20 +61,13 @@ engine::Vector2 TransformFollowerManager::GetAnchorPos(const engine::ui::RectTra
                                                        const engine::Vector3& worldPosition) {
   engine::Camera* camera = TryGetCamera();
   if (!camera) return {0, 0};
-  engine::Vector2 local(0, 0);
-  engine::ui::RectTransformUtility::ScreenPointToLocalPointInRectangle(
-      parent, ScreenPointOf(*camera, worldPosition), local);
-  return local;
+  return CanvasUIExtension::ConvertToCanvasAnchorPos(*camera, worldPosition, parent);
 }
 
 engine::Vector3 TransformFollowerManager::GetWorldPos(const engine::ui::RectTransform& parent,
                                                       const engine::Vector3& worldPosition) {
-  engine::Camera* camera = TryGetCamera();
-  if (!camera) return parent.transform().position();
-  engine::Vector3 world = parent.transform().position();
-  engine::ui::RectTransformUtility::ScreenPointToWorldPointInRectangle(
-      parent, ScreenPointOf(*camera, worldPosition), world);
-  return world;
+  const engine::Vector2 local = GetAnchorPos(parent, worldPosition);
+  return parent.transform().TransformPoint({local.x, local.y, 0});
 }
 
 void TransformFollowerManager::Reflect(engine::Reflector<TransformFollowerManager>& r) {
@@ -146,7 +126,11 @@ engine::Vector2 TransformFollowerUI::GetAnchorPos() const {
   const engine::Transform* t = target.Get();
   if (!p || !self || !manager || (!notFollowByTransform && !t)) return {100, 100};
   const engine::Vector3 world = notFollowByTransform ? targetPosition : t->position();
-  return AnchoredFromLocal(*p, *self, manager->GetAnchorPos(*p, world));
+  engine::Vector2 local = manager->GetAnchorPos(*p, world);
+  if (engine::Camera* camera = manager->TryGetCamera();
+      camera && TransformFollowerManager::IsBehind(*camera, world))
+    local = BeyondEdge(*p, *self, local);
+  return AnchoredFromLocal(*p, *self, local);
 }
 
 void TransformFollowerUI::ScaleUp() {

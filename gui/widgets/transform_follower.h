@@ -1,7 +1,7 @@
 #pragma once
 // Interface elements that stay on a point of the 3D world: bot names, fuses, pickup hints.
-// A point behind the camera would project mirrored onto the screen; it is put beyond the
-// screen edge on its own side instead, so an element never shows where nothing is.
+// A point behind the camera would project mirrored onto the screen; its element goes just
+// beyond the screen edge on the point's own side instead, so it never shows where nothing is.
 #include "engine/content/reflector.h"
 #include "engine/content/template_ref.h"
 #include "engine/core/component.h"
@@ -25,14 +25,13 @@ class TransformFollowerManager : public Singleton<TransformFollowerManager> {
   engine::Ref<engine::ui::Canvas> mainCavas;
   engine::Ref<engine::Camera> mCamera;
 
-  // The screen pixel a world point shows at. In front of the camera: its projection, held
-  // within a screen's width and height of the screen so far points keep finite numbers.
-  // Behind it (or on its plane): beyond the screen edge, on the side the point lies.
-  static engine::Vector2 ScreenPointOf(const engine::Camera& camera, const engine::Vector3& world);
-  // False when the point projects inside the screen in front of the camera.
+  // Behind the camera or on its plane.
+  static bool IsBehind(const engine::Camera& camera, const engine::Vector3& world);
+  // Behind the camera, or in front of it but outside the screen.
   static bool IsOffScreen(const engine::Camera& camera, const engine::Vector3& world);
 
-  // The world position as a local point of `parent` (its pivot the origin).
+  // The world position as a local point of `parent` (its pivot the origin); a point behind the
+  // camera lands on the parent's edge on its own side.
   engine::Vector2 GetAnchorPos(const engine::ui::RectTransform& parent,
                                const engine::Vector3& worldPosition);
   // The same point in the UI's world space (screen pixels).

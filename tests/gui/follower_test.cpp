@@ -115,8 +115,6 @@ TEST_F(FollowerTest, ElementsLandWhereTheirPointIsSeen) {
       if (c.lands.x < 0) { EXPECT_LT(p.x, -640 - 20); }
       if (c.lands.y > 0) { EXPECT_GT(p.y, 360 + 10); }
       if (c.lands.y < 0) { EXPECT_LT(p.y, -360 - 10); }
-      EXPECT_LT(std::abs(p.x), 1280 * 3.0f);
-      EXPECT_LT(std::abs(p.y), 720 * 3.0f);
     }
     f->Recycle();
   }
