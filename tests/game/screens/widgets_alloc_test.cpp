@@ -1,0 +1,48 @@
+// Frames with a booster counting down and a world follower on the player must not touch the
+// heap. Its own binary: it links the counting operator new.
+#include <gtest/gtest.h>
+
+#include "engine/core/game_object.h"
+#include "engine/ui/rect_transform.h"
+#include "game/flow/booster_manager_z.h"
+#include "game/screens/booster_button_z.h"
+#include "game/screens/play_gui_z.h"
+#include "gui/widgets/transform_follower.h"
+#include "tests/game/flow/flow_test_support.h"
+#include "tests/support/allocation_counter.h"
+
+namespace widgets_test {
+namespace {
+
+using KeltoExtension::GUI::TransformFollowerManager;
+using KeltoExtension::GUI::TransformFollowerUI;
+
+class WidgetFrameTest : public flow_test::FlowTest {};
+
+TEST_F(WidgetFrameTest, ACountdownAndAFollowerAllocateNothingPerFrame) {
+  ASSERT_TRUE(Boot());
+  Run(10);
+  auto* play = KeltoExtension::GUI::GUIController::Ins()->GetGUI<PlayGUIZ>();
+  ASSERT_NE(play, nullptr);
+  auto* button = play->gameObject().GetComponentInChildren<BoosterButtonZ>();
+  ASSERT_NE(button, nullptr);
+  TransformFollowerManager* manager = TransformFollowerManager::Ins();
+  ASSERT_NE(manager, nullptr);
+  engine::GameObject* go =
+      engine::GameObject::Create("Name", &manager->worldFollowerParent->transform());
+  go->AddComponent<engine::ui::RectTransform>()->SetSizeDelta({120, 30});
+  auto* follower = go->AddComponent<TransformFollowerUI>();
+  follower->SetFollowTarget(&flow_test::player().transform()).SetParent(manager->worldFollowerParent.Get());
+
+  button->rewardButton->OnClick();
+  ASSERT_TRUE(BoosterManagerZ::Ins()->IsUsing(*button->booster));
+  Run(1);
+  const long before = parkour::testing::AllocationCount();
+  ASSERT_GT(before, 0) << "the counting operator new is not in use";
+  Frames(240);  // four of the count-down's seconds
+  EXPECT_EQ(parkour::testing::AllocationCount() - before, 0) << "operator new in 240 frames";
+  EXPECT_TRUE(BoosterManagerZ::Ins()->IsUsing(*button->booster));
+}
+
+}  // namespace
+}  // namespace widgets_test
