@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/time.h"
@@ -259,6 +260,43 @@ TEST_F(WidgetsTest, InventoryBarAddsSlotsForNewKindsAndDropsThemWhenUsedUp) {
   EXPECT_EQ(bar.GetItem(key), nullptr);
   EXPECT_EQ(bar.items.size(), kinds);
   key->InfinityQuantity = true;
+}
+
+// A returning player's items are in the bar from the start; a restart empties it.
+class StockedInventoryTest : public WidgetsTest {
+ protected:
+  void SetUp() override {
+    engine::Prefs::SetInt("item_quantity_item_fish", 3);
+    WidgetsTest::SetUp();
+  }
+};
+
+TEST_F(StockedInventoryTest, OwnedItemsShowAtOnceAndARestartEmptiesTheBar) {
+  InventoryUIZ& bar = *play().gameObject().GetComponentInChildren<InventoryUIZ>();
+  InventoryItemUIZ* fish = bar.GetItem(content.Load<ItemDataZ>("Datas/Items/item_fish"));
+  ASSERT_NE(fish, nullptr);
+  EXPECT_EQ(Label(fish->quantityText), "3");
+  EXPECT_EQ(bar.GetItem(content.Load<ItemDataZ>("Datas/Items/item_key")), nullptr);
+
+  GameplayManagerZ::OnRestart();
+  Frames(1);
+  EXPECT_TRUE(bar.items.empty());
+  EXPECT_EQ(bar.itemParent->childCount(), 0u);
+}
+
+TEST_F(WidgetsTest, PlayTimeReadsAsMinutesAndSeconds) {
+  engine::GameObject* go = engine::GameObject::Create("Clock");
+  auto* clock = go->AddComponent<TimeDisplayZ>();
+  clock->timeText = go->AddComponent<engine::ui::Text>();
+  engine::Prefs::SetInt("play_time", 61);
+  Frames(1);  // its first frame shows the stored play time and subscribes
+  EXPECT_EQ(clock->timeText->text(), "01:01");
+  const std::pair<float, const char*> cases[] = {
+      {0, "00:00"}, {59.9f, "00:59"}, {125, "02:05"}, {3600, "60:00"}};
+  for (const auto& [seconds, shown] : cases) {
+    GameplayManagerZ::OnUpdatePlayTime(seconds);
+    EXPECT_EQ(clock->timeText->text(), shown) << seconds;
+  }
 }
 
 TEST_F(WidgetsTest, UpAndDownShowOnlyWhileFlyingOrSwimming) {
