@@ -190,41 +190,47 @@ TEST_F(WidgetsTest, BuyButtonBuysOnlyWhenTheBalanceCoversThePrice) {
 }
 
 TEST_F(WidgetsTest, GainedCoinsFlyIntoTheBarOnRealTimeAndTheBarReadsTheStoredBalance) {
-  CoinBarZ& bar = *GUIController::Ins()->GetGUI<CurrencyGUIZ>()->gameObject().GetComponentInChildren<CoinBarZ>();
+  CoinBarZ& bar = *GUIController::Ins()
+                       ->GetGUI<CurrencyGUIZ>()
+                       ->gameObject()
+                       .GetComponentInChildren<CoinBarZ>();
   KeltoExtension::GUI::GetPointBar& flight = *bar.getPoint.Get();
   const auto flying = [&flight] {
     std::vector<JumpIcon*> icons;
     flight.gameObject().GetComponentsInChildren(icons);
     return icons.size();
   };
-  int springs = 0, landed = 0;
-  const int before = data().Coin();
-  // Paused, as by the checkpoint popup that pays.
+  // Paused, as by the checkpoint popup that pays: the coins fly on real time.
   engine::Time::SetTimeScale(0);
+  const int before = data().Coin();
   data().GetCoin(5, 3);
   EXPECT_EQ(engine::Prefs::GetInt("coin", 0), before + 5);
   EXPECT_EQ(Label(bar.coinText), std::to_string(before + 5));
   EXPECT_EQ(flying(), 3u);
-
-  bool done = false;
-  flight.Get(3, bar.getCoinPosition->position(), [&landed] { ++landed; }, [&done] { done = true; });
-  float peak = 1;
-  for (int i = 0; i < 120 && !done; ++i) {
-    Frames(1);
-    peak = std::max(peak, flight.destination->transform().localScale().x);
-    springs += peak > 1.2f ? 1 : 0;
-  }
-  EXPECT_TRUE(done);
-  EXPECT_EQ(landed, 3);
-  EXPECT_GT(springs, 0);
-  Run(0.5);
+  Run(2);
   EXPECT_EQ(flying(), 0u);
   EXPECT_FLOAT_EQ(flight.destination->transform().localScale().x, 1);
+  EXPECT_EQ(Label(bar.coinText), std::to_string(data().Coin()));
   EXPECT_EQ(data().Coin(), engine::Prefs::GetInt("coin", 0));
+
+  // Each landing springs the counter; the finish comes after the third.
+  int springs = 0, landed = 0, landedAtFinish = -1;
+  flight.Get(3, bar.getCoinPosition->position(), [&landed] { ++landed; },
+             [&] { landedAtFinish = landed; });
+  engine::Tween spring = flight.iconSeq;
+  for (int i = 0; i < 120 && landedAtFinish < 0; ++i) {
+    Frames(1);
+    if (!(flight.iconSeq == spring)) {
+      spring = flight.iconSeq;
+      ++springs;
+    }
+  }
+  EXPECT_EQ(landedAtFinish, 3);
+  EXPECT_EQ(springs, 3);
   engine::Time::SetTimeScale(1);
 
   // No coins: the finish comes at once.
-  done = false;
+  bool done = false;
   flight.Get(0, bar.getCoinPosition->position(), {}, [&done] { done = true; });
   EXPECT_TRUE(done);
 }
