@@ -139,6 +139,36 @@ TEST_F(FollowerTest, KeepsUpWithAMovingTargetAndSitsAsideWithout) {
   EXPECT_EQ(rect->anchoredPosition(), Vector2(100, 100));
 }
 
+// A world object's own follower comes and goes with it.
+TEST_F(FollowerTest, AFollowPointShowsHidesAndTakesItsFollowerAlong) {
+  target->transform().SetPosition({0, 0, 10});
+  auto* point = target->AddComponent<KeltoExtension::GUI::BasicFP>();
+  point->followerTemplate = engine::TemplateRef("Prefabs/Follower");
+  TransformFollowerUI* f = point->Follower();
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(point->Follower(), f);
+  Frame();
+  EXPECT_NEAR(f->GetComponent<engine::ui::RectTransform>()->anchoredPosition().x, 0, 0.5f);
+
+  target->SetActive(false);
+  EXPECT_FALSE(f->gameObject().activeSelf());
+  target->SetActive(true);
+  EXPECT_TRUE(f->gameObject().activeSelf());
+
+  // A new one for the old, which goes back to its pool: one on screen still.
+  point->RespawnFollower();
+  TransformFollowerUI* second = point->Follower();
+  ASSERT_NE(second, nullptr);
+  std::vector<TransformFollowerUI*> shown;
+  manager->worldFollowerParent->gameObject().GetComponentsInChildren(shown);
+  EXPECT_EQ(shown, std::vector<TransformFollowerUI*>{second});
+
+  engine::Ref<TransformFollowerUI> gone = second;
+  engine::GameObject::Destroy(target);
+  Frame();
+  EXPECT_FALSE(gone);
+}
+
 // Coins picked up in the world burst out where the player saw them, then land in the bar.
 TEST_F(FollowerTest, IconsFlyFromAWorldPointIntoTheirBar) {
   engine::GameObject* barObject = engine::GameObject::Create("Bar", &canvas->transform());

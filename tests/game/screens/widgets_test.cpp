@@ -111,6 +111,29 @@ TEST_F(WidgetsTest, FreeBoosterButtonRunsItsCountdownOnGameTime) {
   EXPECT_TRUE(reward.Interactable());
 }
 
+// A badge shows its booster's time left only while that booster runs.
+TEST_F(WidgetsTest, BoosterBadgeFollowsOnlyItsOwnBooster) {
+  BoosterZ* shield = shieldButton().booster;
+  engine::GameObject* go = engine::GameObject::Create("Badge");
+  auto* badge = go->AddComponent<BoosterCountDownZ>();
+  badge->booster = shield;
+  engine::GameObject* ring = engine::GameObject::Create("CountDown", &go->transform());
+  badge->countDown = ring->AddComponent<CountDownGroupZ>();
+  badge->countDown->timeText = ring->AddComponent<engine::ui::Text>();
+  Frames(1);
+  EXPECT_FALSE(ring->activeSelf());
+
+  ShieldBoosterZ other;
+  other.ID = "other";
+  BoosterManagerZ::OnUpdateBoosterState(&other, true);
+  EXPECT_FALSE(ring->activeSelf());
+  BoosterManagerZ::OnUpdateBoosterState(shield, true);
+  EXPECT_TRUE(ring->activeSelf());
+  EXPECT_EQ(Label(badge->countDown->timeText), std::to_string(shield->TimeUse));
+  BoosterManagerZ::OnUpdateBoosterState(shield, false);
+  EXPECT_FALSE(ring->activeSelf());
+}
+
 TEST_F(WidgetsTest, PricedBoosterIsBoughtWithCoinsOrWatchedForAndAFailedAdvertGivesNothing) {
   BoosterButtonZ& button = shieldButton();
   RewardButtonZ& reward = *button.rewardButton.Get();
