@@ -3,6 +3,7 @@
 #include "audio/audio_manager_types.h"
 #include "engine/anim/anim_types.h"
 #include "engine/audio/audio_types.h"
+#include "engine/nav/nav_types_registry.h"
 #include "engine/physics/physics_types.h"
 #include "engine/render/render_types.h"
 #include "engine/ui/ui_types.h"
@@ -17,6 +18,7 @@ void RegisterAllTypes() {
   engine::ui::RegisterUiTypes();
   engine::RegisterAudioTypes();
   engine::RegisterAnimTypes();
+  engine::RegisterNavTypes();
   KeltoExtension::RegisterKitTypes();
   KeltoExtension::GUI::RegisterGuiTypes();
   KeltoExtension::RegisterAudioManagerTypes();

@@ -1,0 +1,5 @@
+#pragma once
+namespace engine {
+// The navigation's components and structs, for content.
+void RegisterNavTypes();
+}  // namespace engine
