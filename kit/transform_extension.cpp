@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kit/navmesh_extension.h"
+
 namespace KeltoExtension::TransformExtension {
 
 namespace {
@@ -200,6 +202,11 @@ void CharacterLook(Transform& t, const Vector3& point) {
   const Vector3 d = point - t.position();
   if (d.x == 0 && d.z == 0) return;
   t.SetRotation(GetCharacterLookRotation(t.position(), point));
+}
+
+float TotalNavmeshPathMagnitude(const Transform& t, const Vector3& destination,
+                                float sampleDistance) {
+  return NavmeshExtension::TotalNavmeshPathMagnitude(t.position(), destination, sampleDistance);
 }
 
 }  // namespace KeltoExtension::TransformExtension

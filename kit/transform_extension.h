@@ -74,4 +74,8 @@ Transform* Furthest(std::span<Transform* const> list, const Vector3& point);
 void CharacterLook(Transform& t, const Vector3& point);
 engine::Quaternion GetCharacterLookRotation(const Vector3& from, const Vector3& point);
 
+// The corner-to-corner length of the mesh path from `t` to `destination` (0 with none).
+float TotalNavmeshPathMagnitude(const Transform& t, const Vector3& destination,
+                                float sampleDistance);
+
 }  // namespace KeltoExtension::TransformExtension
