@@ -53,6 +53,8 @@
 #include "game/player/graphic/graphic_types_z.h"
 // Level mechanisms.
 #include "game/level/level_types.h"
+// Bots.
+#include "game/bots/bot_types.h"
 
 void RegisterGameTypes() {
   using engine::TypeRegistry;
@@ -120,4 +122,6 @@ void RegisterGameTypes() {
 
   // Level mechanisms: platforms, carriers, togglers, traps.
   RegisterLevelTypes();
+  // Bots: navigation agents and the markers on level objects.
+  RegisterBotTypes();
 }

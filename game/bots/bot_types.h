@@ -1,0 +1,3 @@
+#pragma once
+// Registers the bots' components with the content registry.
+void RegisterBotTypes();
