@@ -34,11 +34,11 @@ dtCrowdAgentParams ParamsOf(const NavMeshAgent& a, int filter) {
   p.height = std::max(a.height, 0.1f);
   p.maxAcceleration = std::max(a.acceleration, 0.0f);
   p.maxSpeed = std::max(a.speed, 0.0f);
-  p.collisionQueryRange = p.radius * 12;
+  p.collisionQueryRange = p.radius * 8;
   p.pathOptimizationRange = p.radius * 30;
   p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION |
                   DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
-  p.obstacleAvoidanceType = 3;
+  p.obstacleAvoidanceType = 0;  // the medium settings Navigation gives slot 0
   // The crowd avoids every neighbour alike; a less important agent keeps further from others.
   p.separationWeight = 0.5f + 2.0f * static_cast<float>(std::clamp(a.avoidancePriority, 0, 99)) / 99;
   p.queryFilterType = static_cast<unsigned char>(filter);
@@ -242,7 +242,9 @@ void Navigation::WritePlace(AgentRecord& r, float dt) {
   Transform& t = a.transform();
   if (a.updatePosition) t.SetPosition(V(ag->npos));
   const Vector3 v(ag->vel[0], 0, ag->vel[2]);
-  if (a.updateRotation && glm::dot(v, v) > 1e-4f) {
+  // Turn only while really under way: the last creeping steps of an arrival wander.
+  const float slow = 0.2f * ag->params.maxSpeed + 0.05f;
+  if (a.updateRotation && glm::dot(v, v) > slow * slow) {
     const float want = std::atan2(v.x, v.z) * 57.2957795f;
     const Vector3 f = t.forward();
     const float have = std::atan2(f.x, f.z) * 57.2957795f;

@@ -194,6 +194,13 @@ void Navigation::EnsureMesh(const NavBuildSettings& s) {
       !w.crowd->init(256, std::max(2.0f, settings_.agentRadius * 2), w.mesh))
     throw FatalError("navigation: Detour refused the mesh settings");
   w.filterCount = 0;
+  // Medium-quality avoidance: a crowd of rivals in one room stays within a frame's budget.
+  dtObstacleAvoidanceParams avoid = *w.crowd->getObstacleAvoidanceParams(0);
+  avoid.velBias = 0.5f;
+  avoid.adaptiveDivs = 5;
+  avoid.adaptiveRings = 2;
+  avoid.adaptiveDepth = 2;
+  w.crowd->setObstacleAvoidanceParams(0, &avoid);
 }
 
 void Navigation::AddSurface(NavMeshSurface& s, HandleId& key) {
