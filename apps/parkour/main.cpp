@@ -19,6 +19,7 @@
 #include "engine/host/headless_host.h"
 #include "engine/host/window_host.h"
 #include "engine/input/input_script_player.h"
+#include "engine/nav/nav_debug_view.h"
 #include "engine/physics/physics.h"
 #include "engine/render/render_settings.h"
 #include "engine/store/store.h"
@@ -176,6 +177,11 @@ int Run(const Options& o, const char* argv0) {
     throw FatalError("--scene: no scene '" + Printable(o.scene) + "' in " + content.root() +
                      "/Scenes");
   WorldLoaderZ::firstSceneOverride = o.scene;
+  if (o.navDebug) {
+    GameObject* view = GameObject::Create("Nav Debug View");
+    view->AddComponent<NavMeshDebugView>();
+    GameObject::DontDestroyOnLoad(view);
+  }
   engine.scenes().LoadScene(app->firstScene);
   KeltoExtension::GameExtensions::OnGameStart();
 

@@ -104,6 +104,8 @@ constexpr Flag kFlags[] = {
     {"--check-content", nullptr,
      "check the data lists and world scenes, print one line per world, and exit",
      [](Options& o, std::string_view, std::string_view) { o.checkContent = true; }},
+    {"--nav-debug", nullptr, "draw the navigation mesh and its links",
+     [](Options& o, std::string_view, std::string_view) { o.navDebug = true; }},
     {"--help", nullptr, "list the flags and exit",
      [](Options& o, std::string_view, std::string_view) { o.help = true; }},
 };

@@ -23,6 +23,7 @@ struct Options {
   std::string inputScript;
   std::string scene;
   bool checkContent = false;
+  bool navDebug = false;
   int width = 1280, height = 720;  // of the window; portrait when taller than wide
 };
 
