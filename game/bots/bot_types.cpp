@@ -4,6 +4,7 @@
 #include "game/bots/agent_controller.h"
 #include "game/bots/bot_move_point_z.h"
 #include "game/bots/climb_link.h"
+#include "game/bots/jumper_bot_z.h"
 #include "game/bots/navmesh_agent_c_controller_z.h"
 #include "game/bots/off_mesh_link_extension.h"
 
@@ -17,4 +18,5 @@ void RegisterBotTypes() {
   TypeRegistry::RegisterComponent<NPBot::ClimbLink>("ClimbLink");
   TypeRegistry::RegisterComponent<NPBot::BotMovePointZ>("BotMovePointZ");
   TypeRegistry::RegisterComponent<NPBot::AreaPath>("AreaPath");
+  TypeRegistry::RegisterComponent<NPBot::JumperBotZ>("JumperBotZ");
 }
