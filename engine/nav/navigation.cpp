@@ -227,6 +227,27 @@ void Navigation::RemoveSurface(HandleId& key) {
   if (!empty) RebuildTiles(lo, hi);
 }
 
+namespace nav_detail {
+namespace {
+
+// Not-walkable colliders clear the mesh in their boxes, whatever lies under them.
+void MarkVoids(DetourWorld& w, const NavBuildSettings& settings, rcCompactHeightfield& chf,
+               const float* bmin, const float* bmax) {
+  for (const auto& surface : w.surfaces) {
+    const std::vector<Vector3>& v = surface.geometry.voids;
+    for (size_t i = 0; i + 1 < v.size(); i += 2) {
+      if (v[i + 1].x < bmin[0] || v[i].x > bmax[0] || v[i + 1].z < bmin[2] || v[i].z > bmax[2])
+        continue;
+      const Vector3 lo = v[i] - Vector3(0, settings.agentClimb, 0);
+      const Vector3 hi = v[i + 1] + Vector3(0, settings.agentClimb, 0);
+      rcMarkBoxArea(&w.context, F(lo), F(hi), RC_NULL_AREA, chf);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace nav_detail
+
 // Rasterises every enabled surface's triangles over the tiles under [lo, hi] into tile-cache
 // layers, and builds their mesh tiles; obstacles over them carve again.
 void Navigation::RebuildTiles(const Vector3& lo, const Vector3& hi) {
@@ -316,7 +337,7 @@ void Navigation::RebuildTiles(const Vector3& lo, const Vector3& hi) {
           rcBuildCompactHeightfield(&w.context, cfg.walkableHeight, cfg.walkableClimb, *solid,
                                     *chf) &&
           rcErodeWalkableArea(&w.context, cfg.walkableRadius, *chf) &&
-          (MarkVoids(*chf, bmin, bmax), true) &&
+          (nav_detail::MarkVoids(w, s, *chf, bmin, bmax), true) &&
           rcBuildHeightfieldLayers(&w.context, *chf, cfg.borderSize, cfg.walkableHeight, *layers);
       rcFreeHeightField(solid);
       rcFreeCompactHeightfield(chf);
@@ -373,19 +394,6 @@ void Navigation::RebuildTiles(const Vector3& lo, const Vector3& hi) {
   }
 }
 
-void Navigation::MarkVoids(rcCompactHeightfield& chf, const float* bmin, const float* bmax) {
-  DetourWorld& w = *detour_;
-  for (const auto& surface : w.surfaces) {
-    const std::vector<Vector3>& v = surface.geometry.voids;
-    for (size_t i = 0; i + 1 < v.size(); i += 2) {
-      if (v[i + 1].x < bmin[0] || v[i].x > bmax[0] || v[i + 1].z < bmin[2] || v[i].z > bmax[2])
-        continue;
-      const Vector3 lo = v[i] - Vector3(0, settings_.agentClimb, 0);
-      const Vector3 hi = v[i + 1] + Vector3(0, settings_.agentClimb, 0);
-      rcMarkBoxArea(&w.context, F(lo), F(hi), RC_NULL_AREA, chf);
-    }
-  }
-}
 
 size_t Navigation::tileCount() const {
   const DetourWorld& w = *detour_;

@@ -22,8 +22,6 @@
 #include "engine/core/system.h"
 #include "engine/nav/nav_types.h"
 
-struct rcCompactHeightfield;
-
 namespace engine {
 
 class Engine;
@@ -120,7 +118,6 @@ class Navigation : public System {
  private:
   void EnsureMesh(const NavBuildSettings& settings);
   void RebuildTiles(const Vector3& boundsMin, const Vector3& boundsMax);
-  void MarkVoids(rcCompactHeightfield& chf, const float* bmin, const float* bmax);
   void RefreshLinks();
   void CarveObstacle(nav_detail::ObstacleRecord& o);
   void FlushObstacles();
