@@ -165,6 +165,25 @@ TEST_F(BotTest, OwnerReplacesTheCrossing) {
   EXPECT_TRUE(Near(bot->transform().position(), {1.2f, 0, 0}, 1e-4f));
 }
 
+TEST_F(BotTest, LinkWhoseOwnerIsGoneIsNotCrossed) {
+  NavMeshLink* link = Gap();
+  AgentController* bot = Bot({-5, 0, 0});
+  int crossings = 0;
+  bot->OverrideOffMeshLink(
+      [&crossings](const Vector3&, GameObject*, std::function<void()>) { ++crossings; });
+  Frames(1);
+  bot->SetDestination({5, 0, 0});
+  // Stop the frame the agent steps on the link, before the controller sees it.
+  for (int i = 0; i < 300 && !bot->Agent()->isOnOffMeshLink(); ++i) Frames(1);
+  ASSERT_TRUE(bot->Agent()->isOnOffMeshLink());
+  ASSERT_EQ(crossings, 0);
+  engine.world().DestroyImmediate(&link->gameObject());
+  Frames(30);
+  EXPECT_EQ(crossings, 0);
+  EXPECT_FALSE(bot->isDoingOffMeshLink());
+  EXPECT_TRUE(bot->isOnOffMeshLink) << "it waits on the link, trying each frame";
+}
+
 TEST_F(BotTest, AccelerationFollowsSpeedAndLinksCheatIt) {
   Gap();
   AgentController* bot = Bot({-5, 0, 0});
