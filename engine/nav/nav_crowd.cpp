@@ -34,7 +34,7 @@ dtCrowdAgentParams ParamsOf(const NavMeshAgent& a, int filter) {
   p.height = std::max(a.height, 0.1f);
   p.maxAcceleration = std::max(a.acceleration, 0.0f);
   p.maxSpeed = std::max(a.speed, 0.0f);
-  p.collisionQueryRange = p.radius * 8;
+  p.collisionQueryRange = p.radius * 6;
   p.pathOptimizationRange = p.radius * 30;
   p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION |
                   DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;

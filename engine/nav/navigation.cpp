@@ -199,7 +199,7 @@ void Navigation::EnsureMesh(const NavBuildSettings& s) {
   avoid.velBias = 0.5f;
   avoid.adaptiveDivs = 5;
   avoid.adaptiveRings = 2;
-  avoid.adaptiveDepth = 2;
+  avoid.adaptiveDepth = 1;
   w.crowd->setObstacleAvoidanceParams(0, &avoid);
 }
 
