@@ -62,6 +62,7 @@ struct AgentRecord {
   Vector3 destination{0, 0, 0};
   Vector3 lastPosition{0, 0, 0};
   uint32_t writtenVersion = 0;  // the transform's version after the crowd last placed it
+  uint64_t triedBuilds = 0;     // tile builds when it last tried to get back on the mesh
   dtPolyRef linkAhead = 0;      // the link among the corners before the step
   NavLinkState link;
 };

@@ -286,6 +286,14 @@ void Navigation::AfterTasks() {
     }
     if (r.crowdIndex < 0) continue;
     const dtCrowdAgent* ag = w.crowd->getAgent(r.crowdIndex);
+    if (ag->state == DT_CROWDAGENT_STATE_INVALID && r.triedBuilds != tileBuilds_) {
+      // The crowd never places a lost agent again: once the mesh changes, it tries anew.
+      r.triedBuilds = tileBuilds_;
+      LeaveCrowd(r);
+      JoinCrowd(r, t.position());
+      if (r.crowdIndex < 0) continue;
+      ag = w.crowd->getAgent(r.crowdIndex);
+    }
     r.lastPosition = V(ag->npos);
     r.linkAhead = ag->ncorners > 0 &&
                           (ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_OFFMESH_CONNECTION)

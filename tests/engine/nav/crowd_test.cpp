@@ -45,6 +45,25 @@ TEST_F(NavTest, AgentMadeBeforeTheBakeJoinsOnceThereIsAMesh) {
   EXPECT_GT(a->transform().forward().x, 0.95f) << "turned to face where it went";
 }
 
+TEST_F(NavTest, AgentLostWithItsSurfaceWalksOnOnceItIsBack) {
+  Block("Floor", -10, 10, -4, 4);
+  NavMeshSurface* surface = Surface();
+  NavMeshAgent* a = Agent({-6, 0, 0});
+  Frames(1);
+  ASSERT_TRUE(a->SetDestination({6, 0, 0}));
+  Frames(20);
+  surface->SetEnabled(false);
+  Frames(5);
+  EXPECT_FALSE(a->isOnNavMesh());
+  const Vector3 stranded = a->transform().position();
+  Frames(20);
+  EXPECT_TRUE(Near(a->transform().position(), stranded, 1e-4f)) << "no mesh, no steps";
+  surface->SetEnabled(true);
+  Frames(300);
+  EXPECT_TRUE(a->isOnNavMesh());
+  EXPECT_TRUE(Near(a->transform().position(), {6, 0, 0}, 0.3f)) << "on to the same destination";
+}
+
 TEST_F(NavTest, StoppingDistanceStopsShort) {
   Block("Floor", -10, 10, -4, 4);
   Surface();
