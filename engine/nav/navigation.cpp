@@ -484,24 +484,23 @@ void Navigation::CarveObstacle(nav_detail::ObstacleRecord& o) {
   const Vector3 centre = t.TransformPoint(c.center);
   o.version = t.version();
   o.ref = 0;
+  // Bounds first: an obstacle made before the mesh carves once a surface bakes under it.
+  const bool box = c.shape == NavObstacleShape::Box;
+  const Vector3 half = c.size * scale * 0.5f;
+  // Detour turns boxes about the vertical only: the yaw of the object.
+  const Vector3 fwd = t.forward();
+  const float yaw = std::atan2(fwd.x, fwd.z);
+  const float radius = box ? std::sqrt(half.x * half.x + half.z * half.z)
+                           : c.size.x * 0.5f * std::max(scale.x, scale.z);
+  const float height = c.size.y * scale.y;
+  const Vector3 foot = centre - Vector3(0, height * 0.5f, 0);
+  o.boundsMin = foot - Vector3(radius, 0, radius);
+  o.boundsMax = foot + Vector3(radius, height, radius);
   if (!w.cache) return;
-  if (c.shape == NavObstacleShape::Box) {
-    const Vector3 half = c.size * scale * 0.5f;
-    const Vector3 fwd = t.forward();
-    // Detour turns boxes about the vertical only: the yaw of the object.
-    const float yaw = std::atan2(fwd.x, fwd.z);
-    const float r = std::sqrt(half.x * half.x + half.z * half.z);
-    o.boundsMin = centre - Vector3(r, half.y, r);
-    o.boundsMax = centre + Vector3(r, half.y, r);
+  if (box)
     w.cache->addBoxObstacle(F(centre), F(half), yaw, &o.ref);
-  } else {
-    const float radius = c.size.x * 0.5f * std::max(scale.x, scale.z);
-    const float height = c.size.y * scale.y;
-    const Vector3 foot = centre - Vector3(0, height * 0.5f, 0);
-    o.boundsMin = foot - Vector3(radius, 0, radius);
-    o.boundsMax = foot + Vector3(radius, height, radius);
+  else
     w.cache->addObstacle(F(foot), radius, height, &o.ref);
-  }
   dtCompressedTileRef touched[64];
   int n = 0;
   w.cache->queryTiles(F(o.boundsMin), F(o.boundsMax), touched, &n, 64);

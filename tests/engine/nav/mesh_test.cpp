@@ -99,6 +99,20 @@ TEST_F(NavTest, ObstacleCarvesAndFreesTheBridge) {
   EXPECT_EQ(Path({-6, 0, 0}, {6, 0, 0}), NavPathStatus::Partial);
 }
 
+TEST_F(NavTest, ObstacleMadeBeforeTheBakeCarvesOnceThereIsAMesh) {
+  GameObject* go = GameObject::Create("Crate");
+  go->transform().SetPosition({15, 0.5f, 15});
+  go->AddComponent<NavMeshObstacle>()->size = {2, 1, 2};
+  go->GetComponent<NavMeshObstacle>()->SetEnabled(false);
+  go->GetComponent<NavMeshObstacle>()->SetEnabled(true);
+  Block("Floor", 10, 20, 10, 20);
+  Surface();
+  Frames(1);
+  NavHit hit;
+  EXPECT_FALSE(nav.SamplePosition({15, 0, 15}, hit, 0.5f));
+  EXPECT_TRUE(nav.SamplePosition({18, 0, 18}, hit, 0.5f));
+}
+
 TEST_F(NavTest, ChangesRebuildOnlyTheTilesTheyTouch) {
   Block("A", -1, 12, -3, 3);
   Block("B", 14, 25, -3, 3);
