@@ -1,6 +1,7 @@
 #include "game/game_types.h"
 
 #include "engine/content/type_registry.h"
+#include "game/boosters/booster_types_z.h"
 #include "game/flow/app_manager_z.h"
 #include "game/flow/app_remote_datas_z.h"
 #include "game/flow/application_data.h"
@@ -30,6 +31,7 @@
 #include "game/screens/gift_gui_z.h"
 #include "game/screens/list_check_point_item_z.h"
 #include "game/screens/load_world_gui_z.h"
+#include "game/screens/lose_gui_z.h"
 #include "game/screens/map_gui_z.h"
 #include "game/screens/moving_tutorial_z.h"
 #include "game/screens/play_gui_z.h"
@@ -42,6 +44,7 @@
 #include "game/screens/skin_gui_z.h"
 #include "game/screens/stage_progress_ui_z.h"
 #include "game/screens/start_gui_z.h"
+#include "game/screens/take_damage_effect_z.h"
 #include "gui/gui_types.h"
 // Player controller, volumes and carried items.
 #include "game/player/player_types_z.h"
@@ -63,7 +66,6 @@ void RegisterGameTypes() {
   TypeRegistry::RegisterStruct<ApplicationSetting>("ApplicationSetting");
   TypeRegistry::RegisterData<ApplicationData>("ApplicationData");
   TypeRegistry::RegisterData<GameConfigsZ>("GameConfigsZ");
-  TypeRegistry::RegisterData<ShieldBoosterZ>("ShieldBoosterZ");
 
   TypeRegistry::RegisterComponent<AppManagerZ>("AppManagerZ");
   TypeRegistry::RegisterComponent<DataManagerZ>("DataManagerZ");
@@ -98,6 +100,8 @@ void RegisterGameTypes() {
   RegisterScreen<RipGUIZ>("RipGUIZ");
   RegisterScreen<RestartGameGUIZ>("RestartGameGUIZ");
   RegisterScreen<GiftGUIZ>("GiftGUIZ");
+  RegisterScreen<LoseGUIZ>("LoseGUIZ");
+  engine::TypeRegistry::RegisterComponent<TakeDamageEffectZ>("TakeDamageEffectZ");
   RegisterScreen<FlashGUIZ>("FlashGUIZ");
   RegisterScreen<CheckPointCGUIZ>("CheckPointCGUIZ");
   RegisterScreen<SkinGUIZ>("SkinGUIZ");
@@ -124,4 +128,7 @@ void RegisterGameTypes() {
   RegisterLevelTypes();
   // Bots: navigation agents and the markers on level objects.
   RegisterBotTypes();
+
+  // Boosters, their pickup points and coins.
+  RegisterBoosterTypes();
 }

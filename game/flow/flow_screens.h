@@ -3,7 +3,12 @@
 // screens depend on the flow, never the reverse. What the flow hands a screen goes through the
 // small interfaces below, which those screens implement.
 #include <functional>
+#include <string>
 #include <string_view>
+
+namespace engine::ui {
+class Sprite;
+}
 
 namespace FlowScreens {
 inline constexpr std::string_view kPlay = "PlayGUIZ";
@@ -16,6 +21,7 @@ inline constexpr std::string_view kFlash = "FlashGUIZ";
 inline constexpr std::string_view kRestartGame = "RestartGameGUIZ";
 inline constexpr std::string_view kRevive = "ReviveGUIZ";
 inline constexpr std::string_view kRip = "RipGUIZ";
+inline constexpr std::string_view kGift = "GiftGUIZ";
 }  // namespace FlowScreens
 
 // A popup that pays a reward it is told before it shows.
@@ -30,4 +36,20 @@ class CoverScreenZ {
  public:
   virtual ~CoverScreenZ() = default;
   virtual void Fade(std::function<void()> change) = 0;
+};
+
+// What an offer shows; `id` is also the advert placement of its get button.
+struct GiftOfferZ {
+  std::string id, name, description;
+  int price = 0;
+  const engine::ui::Sprite* avatar = nullptr;
+};
+
+// A popup that grants an offer: `success` runs once, when the advert (or the coins) paid.
+class GiftScreenZ {
+ public:
+  virtual ~GiftScreenZ() = default;
+  virtual void SetUp(const std::string& id, const std::string& name,
+                     const std::string& description, int price, const engine::ui::Sprite* avatar,
+                     bool canBuy, std::function<void()> success) = 0;
 };

@@ -297,16 +297,16 @@ TEST_F(SessionFlowTest, ABoosterLastsItsTimeOfGameTime) {
   shield.TimeUse = 2;
   BoosterManagerZ& boosters = *BoosterManagerZ::Ins();
   boosters.UseBooster(&shield, "test");
-  EXPECT_TRUE(boosters.IsUsing(shield));
+  EXPECT_TRUE(boosters.IsBoosting(shield));
   EXPECT_TRUE(player().IsInvincible);
   engine::Time::SetTimeScale(0);
   Run(3);
-  EXPECT_TRUE(boosters.IsUsing(shield)) << "paused";
+  EXPECT_TRUE(boosters.IsBoosting(shield)) << "paused";
   engine::Time::SetTimeScale(1);
   Run(1.5);
-  EXPECT_TRUE(boosters.IsUsing(shield));
+  EXPECT_TRUE(boosters.IsBoosting(shield));
   Run(0.6);
-  EXPECT_FALSE(boosters.IsUsing(shield));
+  EXPECT_FALSE(boosters.IsBoosting(shield));
   EXPECT_FALSE(player().IsInvincible);
 }
 
