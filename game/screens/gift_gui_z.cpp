@@ -30,7 +30,11 @@ void GiftGUIZ::SetUp(const std::string& offerId, const std::string&, const std::
                      std::function<void()> success) {
   id = offerId;
   if (engine::GameObject* buy = buyButton.Get()) buy->SetActive(canBuy);
-  if (engine::ui::Image* image = avatarImage.Get()) image->SetSprite(avatar);
+  // A record without a picture shows none rather than a blank square.
+  if (engine::ui::Image* image = avatarImage.Get()) {
+    image->SetSprite(avatar);
+    image->SetEnabled(avatar != nullptr);
+  }
   OnGet = std::move(success);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
 #include "engine/physics/character_controller.h"
+#include "game/flow/booster_manager_z.h"
 #include "game/player/player_move_configs_z.h"
 #include "game/player/player_z.h"
 
@@ -21,6 +22,8 @@ class CourseTest : public flow_test::FlowTest {
     ASSERT_TRUE(Boot());
     ASSERT_TRUE(RunUntil([] { return flow_test::player().IsActivated; }));
     engine.scenes().LoadScene("TestCourse");
+    // The course's falls and traps are about landings: no fall-help offer pauses them.
+    BoosterManagerZ::Ins()->flyVehicles.clear();
     Frames(2);
   }
 
