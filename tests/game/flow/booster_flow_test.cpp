@@ -11,12 +11,14 @@
 #include "game/boosters/block_popup_area_z.h"
 #include "game/boosters/coin_z.h"
 #include "game/boosters/get_point_z.h"
+#include "game/boosters/value_booster.h"
 #include "game/flow/booster_manager_z.h"
 #include "game/flow/booster_z.h"
 #include "game/flow/data/vehicle_data_z.h"
 #include "game/player/graphic/character_graphic_z.h"
 #include "game/screens/gift_gui_z.h"
 #include "game/screens/lose_gui_z.h"
+#include "game/screens/take_damage_effect_z.h"
 #include "services/ads/ad_manager.h"
 #include "services/ads/simulated_ad_mediation.h"
 #include "tests/game/flow/flow_test_support.h"
@@ -452,6 +454,51 @@ TEST_F(BoosterFlowTest, CoinsPayIntoTheStoredBalanceOnce) {
   }
   EXPECT_EQ(engine::Prefs::GetInt("coin", 0), before + value);
   EXPECT_THAT(gains, ElementsAre(1, 1, 1));
+}
+
+// The red flash: in on game time, held on real time, out on game time; a paused game holds it.
+TEST_F(BoosterFlowTest, DamageFlashFollowsItsClocks) {
+  std::vector<TakeDamageEffectZ*> effects;
+  engine.world().FindObjectsOfType(effects);
+  ASSERT_EQ(effects.size(), 1u);
+  TakeDamageEffectZ& flash = *effects[0];
+  const auto alpha = [&] { return flash.effectImage.Get()->color().a; };
+  EXPECT_FLOAT_EQ(alpha(), 0);
+
+  flash.Play();
+  Seconds(flash.timeAppear + 0.05);
+  EXPECT_FLOAT_EQ(alpha(), 1);
+  Seconds(flash.timeStay + flash.timeDisapear + 0.1);
+  EXPECT_FLOAT_EQ(alpha(), 0);
+
+  engine::Time::SetTimeScale(0);
+  flash.Play();
+  Seconds(1);
+  EXPECT_FLOAT_EQ(alpha(), 0) << "paused";
+  engine::Time::SetTimeScale(1);
+  Seconds(flash.timeAppear + 0.05);
+  EXPECT_FLOAT_EQ(alpha(), 1);
+}
+
+TEST(ValueBoosterTest, GrowsWithTheLevelAndSignsOnlyAGain) {
+  const struct {
+    float value, increase;
+    int level;
+    float expected;
+    const char* prefix;
+  } cases[] = {{1.5f, 0.5f, 0, 1.5f, "+"}, {1.5f, 0.5f, 3, 3, "+"}, {0, 0, 4, 0, ""},
+               {-2, 1, 1, -1, ""}, {-2, 1, 3, 1, "+"}};
+  for (const auto& c : cases) {
+    FloatBooster f;
+    f.boostValue = c.value;
+    f.levelIncreaseValue = c.increase;
+    EXPECT_FLOAT_EQ(f.GetBoostValue(c.level), c.expected) << c.value << " @" << c.level;
+    EXPECT_EQ(f.GetDescriptionPrefix(c.level), c.prefix);
+    IntBooster i;
+    i.boostValue = static_cast<int32_t>(c.value * 2);
+    i.levelIncreaseValue = static_cast<int32_t>(c.increase * 2);
+    EXPECT_EQ(i.GetBoostValue(c.level), static_cast<int32_t>(c.expected * 2));
+  }
 }
 
 }  // namespace
