@@ -18,6 +18,7 @@
 #include "game/player/graphic/character_graphic_z.h"
 #include "game/screens/gift_gui_z.h"
 #include "game/screens/lose_gui_z.h"
+#include "game/screens/save_game_gui_z.h"
 #include "game/screens/take_damage_effect_z.h"
 #include "services/ads/ad_manager.h"
 #include "services/ads/simulated_ad_mediation.h"
@@ -454,6 +455,23 @@ TEST_F(BoosterFlowTest, CoinsPayIntoTheStoredBalanceOnce) {
   }
   EXPECT_EQ(engine::Prefs::GetInt("coin", 0), before + value);
   EXPECT_THAT(gains, ElementsAre(1, 1, 1));
+}
+
+// A real death counts in the room; the revive taken on its advert comes with the shield.
+TEST_F(BoosterFlowTest, RevivedPlayerRunsTheShieldAfterARealDeath) {
+  ASSERT_TRUE(AdsReady());
+  player().Die(true, false);
+  EXPECT_EQ(boosters().numPlayerDieInRoom, 1);
+  Seconds(2.1);
+  auto* revive = GUIController::Ins()->GetGUI<ReviveGUIZ>();
+  ASSERT_TRUE(revive->isPaused);
+  revive->OnClickReviveButton();
+  ASSERT_TRUE(RunUntil([] { return player().IsAlive; }, 10));
+  EXPECT_TRUE(boosters().IsBoosting(*boosters().shieldBooster));
+  EXPECT_TRUE(player().IsInvincible);
+  EXPECT_THAT(Logged("use_booster"),
+              ElementsAre(R"({"id":"shield","placement":"Revive","room":"w1_room1","view":"tps"})"));
+  EXPECT_THAT(offers, IsEmpty());
 }
 
 // The red flash: in on game time, held on real time, out on game time; a paused game holds it.
