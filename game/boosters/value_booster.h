@@ -10,7 +10,9 @@ struct LevelValueBooster {
   T boostValue{};
   T levelIncreaseValue{};
 
-  T GetBoostValue(int level) const { return boostValue + levelIncreaseValue * static_cast<T>(level); }
+  T GetBoostValue(int level) const {
+    return boostValue + levelIncreaseValue * static_cast<T>(level);
+  }
   std::string GetDescriptionPrefix(int level) const { return GetBoostValue(level) > 0 ? "+" : ""; }
 };
 

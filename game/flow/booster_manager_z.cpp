@@ -19,6 +19,7 @@
 #include "game/flow/world_loader_z.h"
 #include "game/player/graphic/character_graphic_z.h"
 #include "game/player/player_z.h"
+#include "gui/base_pause_gui.h"
 #include "gui/gui_controller.h"
 #include "services/analytics/analytics_logger.h"
 
@@ -182,6 +183,10 @@ BaseGUI* BoosterManagerZ::OpenGift(const GiftOfferZ& offer, std::function<void()
     engine::Log::Warning("[Booster] no gift popup for the offer " + offer.id);
     return nullptr;
   }
+  // One popup serves every offer: one already up keeps its own action.
+  if (auto* pausing = dynamic_cast<KeltoExtension::GUI::BasePauseGUI*>(gui);
+      pausing && pausing->isPaused)
+    return nullptr;
   gift->SetUp(offer.id, offer.name, offer.description, offer.price, offer.avatar, false,
               std::move(onGet));
   gui->Open();
@@ -232,7 +237,8 @@ void BoosterManagerZ::ShowGetVehicle(VehicleDataZ* vehicle, std::function<void()
 
 void BoosterManagerZ::ShowGetSkin(ShopDataZ* skin) {
   if (!skin) return;
-  ShowOffer(OfferOf(*skin, skin->Price), [skin] { skin->Own(""); }, nullptr);
+  ShowOffer(
+      OfferOf(*skin, skin->Price), [skin] { skin->Own(""); }, nullptr);
 }
 
 void BoosterManagerZ::ShowVehicle(VehicleDataZ* vehicle) {

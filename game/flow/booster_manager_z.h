@@ -63,8 +63,8 @@ class BoosterManagerZ : public KeltoExtension::Singleton<BoosterManagerZ> {
   void ResetBlockCount() { BlockCount = 0; }
   void TriggerShowBooster(BoosterZ*) {}
 
-  // Opens the gift popup on an offer whose acceptance runs `onGet`; nullptr (logged) when the
-  // popup cannot open. Pickup points use it without the manager's bookkeeping.
+  // Opens the gift popup on an offer whose acceptance runs `onGet`; nullptr when the popup is
+  // missing (logged) or already up. Pickup points use it without the manager's bookkeeping.
   static KeltoExtension::GUI::BaseGUI* OpenGift(const GiftOfferZ& offer,
                                                 std::function<void()> onGet);
 

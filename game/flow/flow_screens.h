@@ -49,7 +49,7 @@ struct GiftOfferZ {
 class GiftScreenZ {
  public:
   virtual ~GiftScreenZ() = default;
-  virtual void SetUp(const std::string& id, const std::string& name,
-                     const std::string& description, int price, const engine::ui::Sprite* avatar,
-                     bool canBuy, std::function<void()> success) = 0;
+  virtual void SetUp(const std::string& id, const std::string& name, const std::string& description,
+                     int price, const engine::ui::Sprite* avatar, bool canBuy,
+                     std::function<void()> success) = 0;
 };

@@ -26,8 +26,7 @@ void GiftGUIZ::Open() {
 }
 
 void GiftGUIZ::SetUp(const std::string& offerId, const std::string&, const std::string&, int,
-                     const engine::ui::Sprite* avatar, bool canBuy,
-                     std::function<void()> success) {
+                     const engine::ui::Sprite* avatar, bool canBuy, std::function<void()> success) {
   id = offerId;
   if (engine::GameObject* buy = buyButton.Get()) buy->SetActive(canBuy);
   // A record without a picture shows none rather than a blank square.

@@ -180,9 +180,7 @@ const OfferCase kOfferCases[] = {
        t.Move(4.5);
      },
      {"speed"}},
-    {"fall_help_when_falling_fast",
-     [](BoosterFlowTest& t) { t.Fall(); },
-     {"jetpack"}},
+    {"fall_help_when_falling_fast", [](BoosterFlowTest& t) { t.Fall(); }, {"jetpack"}},
     {"no_fall_help_for_falling_inside_a_blocking_area",
      [](BoosterFlowTest& t) {
        engine::GameObject* area = engine::GameObject::Create("Block");
@@ -273,8 +271,8 @@ TEST_F(BoosterFlowTest, AcceptedOfferRunsTheBoosterForItsGameTime) {
   BoosterZ* speed = boosters().speedBooster;
   ASSERT_NE(speed, nullptr);
   std::vector<bool> states;
-  engine::Subscription sub = BoosterManagerZ::OnUpdateBoosterState.Subscribe(
-      [&](BoosterZ* b, bool on) {
+  engine::Subscription sub =
+      BoosterManagerZ::OnUpdateBoosterState.Subscribe([&](BoosterZ* b, bool on) {
         if (b == speed) states.push_back(on);
       });
   bool finished = false;
@@ -304,7 +302,8 @@ TEST_F(BoosterFlowTest, AcceptedOfferRunsTheBoosterForItsGameTime) {
   EXPECT_FALSE(player().IsSpeedUp);
   EXPECT_FALSE(boosters().IsBoosting(*speed));
   EXPECT_THAT(states, ElementsAre(true, false));
-  EXPECT_THAT(Logged("show_rewarded_ads"), ElementsAre(R"({"has_ads":"True","placement":"speed"})"));
+  EXPECT_THAT(Logged("show_rewarded_ads"),
+              ElementsAre(R"({"has_ads":"True","placement":"speed"})"));
   EXPECT_THAT(Logged("use_booster"),
               ElementsAre(R"({"id":"speed","placement":"popup","room":"w1_room1","view":"tps"})"));
 }
@@ -323,8 +322,9 @@ TEST_F(BoosterFlowTest, TakenFallHelpEquipsTheVehicleForTheFlyBooster) {
   EXPECT_EQ(graphic.CurrentVehicle->ID, "jetpack");
   EXPECT_TRUE(boosters().IsBoosting(*boosters().flyBooster));
   EXPECT_EQ(boosters().timeShowFly, 0);
-  EXPECT_THAT(Logged("use_vehicle"),
-              ElementsAre(R"({"id":"jetpack","placement":"popup","room":"w1_room1","view":"tps"})"));
+  EXPECT_THAT(
+      Logged("use_vehicle"),
+      ElementsAre(R"({"id":"jetpack","placement":"popup","room":"w1_room1","view":"tps"})"));
   EXPECT_THAT(Logged("use_booster"), IsEmpty());
   Seconds(boosters().flyBooster->TimeUse + 1.0);
   EXPECT_FALSE(boosters().IsBoosting(*boosters().flyBooster));
@@ -335,8 +335,8 @@ TEST_F(BoosterFlowTest, TakenFallHelpEquipsTheVehicleForTheFlyBooster) {
 // play goes on.
 TEST_F(BoosterFlowTest, FailedAdvertPaysNothingAndPlayGoesOn) {
   ASSERT_TRUE(AdsReady());
-  auto& mediation = dynamic_cast<API::Ads::SimulatedAdMediation&>(
-      API::Ads::AdMediationService::Current());
+  auto& mediation =
+      dynamic_cast<API::Ads::SimulatedAdMediation&>(API::Ads::AdMediationService::Current());
   BoosterZ* speed = boosters().speedBooster;
   bool finished = false;
   boosters().ShowGetBooster(speed, [&] { finished = true; });
@@ -366,8 +366,8 @@ TEST_F(BoosterFlowTest, FailedAdvertPaysNothingAndPlayGoesOn) {
   EXPECT_THAT(Logged("use_booster"), IsEmpty());
   bool askedClose = false;
   for (const auto& e : analytics->events)
-    askedClose |= e["event"] == "show_interstitial_ads" &&
-                  e["params"]["placement"] == "close_get_speed";
+    askedClose |=
+        e["event"] == "show_interstitial_ads" && e["params"]["placement"] == "close_get_speed";
   EXPECT_TRUE(askedClose);
 }
 
@@ -412,8 +412,8 @@ TEST_F(BoosterFlowTest, BoosterPointOffersUntilTakenThenHides) {
 // A skin point unlocks its skin when the player comes near and hides once it is owned, from
 // wherever; a vehicle point hides while the player rides.
 TEST_F(BoosterFlowTest, SkinAndVehiclePointsFollowOwnershipAndRiding) {
-  StoreUnlocked({"FEATURE_UNLOCKED_w1_room2", "FEATURE_UNLOCKED_w1_room3",
-                 "FEATURE_UNLOCKED_w1_room4"});
+  StoreUnlocked(
+      {"FEATURE_UNLOCKED_w1_room2", "FEATURE_UNLOCKED_w1_room3", "FEATURE_UNLOCKED_w1_room4"});
   gameplay().GoToLastRoom();
   Seconds(0.5);
   auto* skinPoint = engine::GameObject::Find("Skin Point")->GetComponent<GetSkinPointZ>();
@@ -469,8 +469,9 @@ TEST_F(BoosterFlowTest, RevivedPlayerRunsTheShieldAfterARealDeath) {
   ASSERT_TRUE(RunUntil([] { return player().IsAlive; }, 10));
   EXPECT_TRUE(boosters().IsBoosting(*boosters().shieldBooster));
   EXPECT_TRUE(player().IsInvincible);
-  EXPECT_THAT(Logged("use_booster"),
-              ElementsAre(R"({"id":"shield","placement":"Revive","room":"w1_room1","view":"tps"})"));
+  EXPECT_THAT(
+      Logged("use_booster"),
+      ElementsAre(R"({"id":"shield","placement":"Revive","room":"w1_room1","view":"tps"})"));
   EXPECT_THAT(offers, IsEmpty());
 }
 
@@ -504,8 +505,11 @@ TEST(ValueBoosterTest, GrowsWithTheLevelAndSignsOnlyAGain) {
     int level;
     float expected;
     const char* prefix;
-  } cases[] = {{1.5f, 0.5f, 0, 1.5f, "+"}, {1.5f, 0.5f, 3, 3, "+"}, {0, 0, 4, 0, ""},
-               {-2, 1, 1, -1, ""}, {-2, 1, 3, 1, "+"}};
+  } cases[] = {{1.5f, 0.5f, 0, 1.5f, "+"},
+               {1.5f, 0.5f, 3, 3, "+"},
+               {0, 0, 4, 0, ""},
+               {-2, 1, 1, -1, ""},
+               {-2, 1, 3, 1, "+"}};
   for (const auto& c : cases) {
     FloatBooster f;
     f.boostValue = c.value;
