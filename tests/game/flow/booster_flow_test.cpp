@@ -210,6 +210,16 @@ const OfferCase kOfferCases[] = {
        t.Step();
      },
      {"jetpack"}},
+    {"no_offer_over_one_already_up",
+     [](BoosterFlowTest& t) {
+       bool got = false;
+       BoosterManagerZ::OpenGift({"pickup", "", "", 0, nullptr}, [&got] { got = true; });
+       PlayerZ::OnHitTrapGround();  // a fall-help offer is due
+       t.Step();
+       t.gift->GetReward();
+       EXPECT_TRUE(got) << "the first offer kept its action";
+     },
+     {"pickup"}},
     {"shield_at_the_listed_death_counts_only",
      [](BoosterFlowTest& t) {
        EXPECT_FALSE(t.ShieldAsked()) << "no death yet";
