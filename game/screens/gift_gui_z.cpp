@@ -18,6 +18,7 @@ void GiftGUIZ::SetUp() {
   if (auto* b = getButton.Get()) Listen(b->onClick, [this] { OnClickGet(); });
   if (auto* b = closeButton.Get()) Listen(b->onClick, [this] { OnClickClose(); });
   if (auto* b = noThanksButton.Get()) Listen(b->onClick, [this] { OnClickClose(); });
+  if (BuyButtonZ* buy = buyButton.Get()) buy->OnBuy = [this] { OnBuy(); };
 }
 
 void GiftGUIZ::Open() {
@@ -25,10 +26,13 @@ void GiftGUIZ::Open() {
   engine::Log::Info("Open gift gi");
 }
 
-void GiftGUIZ::SetUp(const std::string& offerId, const std::string&, const std::string&, int,
+void GiftGUIZ::SetUp(const std::string& offerId, const std::string&, const std::string&, int price,
                      const engine::ui::Sprite* avatar, bool canBuy, std::function<void()> success) {
   id = offerId;
-  if (engine::GameObject* buy = buyButton.Get()) buy->SetActive(canBuy);
+  if (BuyButtonZ* buy = buyButton.Get()) {
+    buy->gameObject().SetActive(canBuy);
+    buy->SetPrice(price);
+  }
   // A record without a picture shows none rather than a blank square.
   if (engine::ui::Image* image = avatarImage.Get()) {
     image->SetSprite(avatar);

@@ -9,18 +9,15 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "game/flow/flow_screens.h"
+#include "game/screens/buy_button_z.h"
 #include "gui/base_pause_gui.h"
-
-namespace engine {
-class GameObject;
-}
 
 class GiftGUIZ : public KeltoExtension::GUI::BasePauseGUI, public GiftScreenZ {
  public:
   engine::Ref<engine::ui::Image> avatarImage;
   engine::Ref<engine::ui::Button> getButton, closeButton, noThanksButton;
   // The coin-buy button; every offer of the game hides it.
-  engine::Ref<engine::GameObject> buyButton;
+  engine::Ref<BuyButtonZ> buyButton;
   std::string id;
   std::function<void()> OnGet;
 

@@ -35,13 +35,13 @@ TEST_F(WidgetFrameTest, ACountdownAndAFollowerAllocateNothingPerFrame) {
   follower->SetFollowTarget(&flow_test::player().transform()).SetParent(manager->worldFollowerParent.Get());
 
   button->rewardButton->OnClick();
-  ASSERT_TRUE(BoosterManagerZ::Ins()->IsUsing(*button->booster));
+  ASSERT_TRUE(BoosterManagerZ::Ins()->IsBoosting(*button->booster));
   Run(1);
   const long before = parkour::testing::AllocationCount();
   ASSERT_GT(before, 0) << "the counting operator new is not in use";
   Frames(240);  // four of the count-down's seconds
   EXPECT_EQ(parkour::testing::AllocationCount() - before, 0) << "operator new in 240 frames";
-  EXPECT_TRUE(BoosterManagerZ::Ins()->IsUsing(*button->booster));
+  EXPECT_TRUE(BoosterManagerZ::Ins()->IsBoosting(*button->booster));
 }
 
 }  // namespace

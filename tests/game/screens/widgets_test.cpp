@@ -82,7 +82,7 @@ TEST_F(WidgetsTest, FreeBoosterButtonRunsItsCountdownOnGameTime) {
   EXPECT_FALSE(button.useGroup->activeSelf());
 
   Tap(reward);
-  ASSERT_TRUE(BoosterManagerZ::Ins()->IsUsing(*button.booster));
+  ASSERT_TRUE(BoosterManagerZ::Ins()->IsBoosting(*button.booster));
   EXPECT_EQ(Events("use_booster"), 1u);
   CountDownGroupZ& countDown = *button.countDown.Get();
   EXPECT_TRUE(button.useGroup->activeInHierarchy());
@@ -104,7 +104,7 @@ TEST_F(WidgetsTest, FreeBoosterButtonRunsItsCountdownOnGameTime) {
   EXPECT_EQ(Events("use_booster"), 1u);
 
   Run(button.booster->TimeUse / 2.0 + 0.1);
-  EXPECT_FALSE(BoosterManagerZ::Ins()->IsUsing(*button.booster));
+  EXPECT_FALSE(BoosterManagerZ::Ins()->IsBoosting(*button.booster));
   EXPECT_EQ(Label(countDown.timeText), "0");
   EXPECT_FALSE(button.useGroup->activeSelf());
   EXPECT_TRUE(button.unuseGroup->activeSelf());
@@ -149,16 +149,16 @@ TEST_F(WidgetsTest, PricedBoosterIsBoughtWithCoinsOrWatchedForAndAFailedAdvertGi
   ads().settings.grantReward = false;
   Tap(reward);
   Run(3);
-  EXPECT_FALSE(boosters.IsUsing(*button.booster));
+  EXPECT_FALSE(boosters.IsBoosting(*button.booster));
   EXPECT_EQ(data().Coin(), 20);
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
 
   ads().settings.grantReward = true;
   ASSERT_TRUE(RunUntil([] { return API::Ads::AdManager::Ins()->IsRewardedReady(); }, 10));
   Tap(reward);
-  ASSERT_TRUE(RunUntil([&] { return boosters.IsUsing(*button.booster); }, 10));
+  ASSERT_TRUE(RunUntil([&] { return boosters.IsBoosting(*button.booster); }, 10));
   EXPECT_EQ(data().Coin(), 20);
-  ASSERT_TRUE(RunUntil([&] { return !boosters.IsUsing(*button.booster); }, 30));
+  ASSERT_TRUE(RunUntil([&] { return !boosters.IsBoosting(*button.booster); }, 30));
 
   // Enough coins now: the buy group shows and a tap spends them, without an advert.
   const int shows = ads().ShowCount(API::Ads::AdFormat::Rewarded);
@@ -166,7 +166,7 @@ TEST_F(WidgetsTest, PricedBoosterIsBoughtWithCoinsOrWatchedForAndAFailedAdvertGi
   EXPECT_TRUE(reward.buyGroup->activeSelf());
   EXPECT_FALSE(reward.adsGroup->activeSelf());
   Tap(reward);
-  EXPECT_TRUE(boosters.IsUsing(*button.booster));
+  EXPECT_TRUE(boosters.IsBoosting(*button.booster));
   EXPECT_EQ(data().Coin(), 10);
   EXPECT_EQ(ads().ShowCount(API::Ads::AdFormat::Rewarded), shows);
 }
