@@ -467,6 +467,25 @@ TEST_F(BoosterFlowTest, CoinsPayIntoTheStoredBalanceOnce) {
   EXPECT_THAT(gains, ElementsAre(1, 1, 1));
 }
 
+// An offer that may be bought shows its price; the coins spent grant it like an advert would.
+TEST_F(BoosterFlowTest, GiftBoughtWithCoinsIsGranted) {
+  data().SetCoin(12);
+  int granted = 0;
+  gift->SetUp("coins_offer", "", "", 5, nullptr, true, [&] { ++granted; });
+  gift->Open();
+  Seconds(0.5);
+  BuyButtonZ& buy = *gift->buyButton.Get();
+  ASSERT_TRUE(buy.gameObject().activeInHierarchy());
+  EXPECT_EQ(buy.priceText.Get()->text(), "5");
+  buy.OnClick();
+  Seconds(0.5);
+  EXPECT_EQ(granted, 1);
+  EXPECT_EQ(data().Coin(), 7);
+  EXPECT_FALSE(Open());
+  gift->SetUp("free_offer", "", "", 0, nullptr, false, nullptr);
+  EXPECT_FALSE(buy.gameObject().activeSelf());
+}
+
 // A real death counts in the room; the revive taken on its advert comes with the shield.
 TEST_F(BoosterFlowTest, RevivedPlayerRunsTheShieldAfterARealDeath) {
   ASSERT_TRUE(AdsReady());
