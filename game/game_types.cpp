@@ -65,6 +65,7 @@ void RegisterGameTypes() {
   RegisterFlowDataTypes();
   TypeRegistry::RegisterStruct<ApplicationSetting>("ApplicationSetting");
   TypeRegistry::RegisterData<ApplicationData>("ApplicationData");
+  TypeRegistry::RegisterData<GameAudioConfigZ>("GameAudioConfigZ");
   TypeRegistry::RegisterData<GameConfigsZ>("GameConfigsZ");
 
   TypeRegistry::RegisterComponent<AppManagerZ>("AppManagerZ");

@@ -1,9 +1,9 @@
 #pragma once
 // Per-view placement of the player's capsule, camera and graphic, read when the view changes.
 #include "engine/content/data_asset.h"
-#include "engine/content/raw_json.h"
 #include "engine/content/reflector.h"
 #include "engine/core/math.h"
+#include "game/flow/game_audio_config_z.h"
 
 struct ViewConfigs {
   float PlayerRadius = 0.4f;
@@ -21,8 +21,7 @@ struct ViewConfigs {
 
 class GameConfigsZ : public engine::DataAsset {
  public:
-  // The audio configuration joins when the audio settings asset exists.
-  engine::RawJson Audio;
+  GameAudioConfigZ* Audio = nullptr;
   ViewConfigs TPSConfigs, FPSConfigs;
 
   static void Reflect(engine::Reflector<GameConfigsZ>& r) {

@@ -1,0 +1,31 @@
+#include "game/level/toggler_z.h"
+
+#include "engine/core/game_object.h"
+#include "game/player/graphic/character_animator_z.h"
+
+void InstantTogglerZ::Open(std::function<void()> finish) {
+  SetState(true);
+  if (finish) finish();
+}
+
+void InstantTogglerZ::Close(std::function<void()> finish) {
+  SetState(false);
+  if (finish) finish();
+}
+
+void ActiveTogglerZ::SetState(bool isOpen) { gameObject().SetActive(isOpen != activeOnOpen); }
+
+void AnimToggerZ::Start() {
+  if (CharacterAnimatorZ* anim = animator.Get())
+    defaultState = static_cast<int>(anim->CurrentState());
+}
+
+void AnimToggerZ::SetState(bool isOpen) {
+  if (CharacterAnimatorZ* anim = animator.Get())
+    anim->ChangeState(static_cast<AnimationState>(isOpen ? state : defaultState));
+}
+
+void GroupTogglerZ::SetState(bool isOpen) {
+  if (engine::GameObject* on = onGroup.Get()) on->SetActive(isOpen);
+  if (engine::GameObject* off = offGroup.Get()) off->SetActive(!isOpen);
+}
