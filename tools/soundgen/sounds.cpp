@@ -219,6 +219,54 @@ Buffer Bonk() {
   return b;
 }
 
+// Two hard metal hits a moment apart, with a ring after the second.
+Buffer JawSnap() {
+  Buffer b = Silence(0.35);
+  for (double at : {0.0, 0.03}) {
+    AddNoise(
+        b, at, 0.03, 21, 0.9f, [](double) { return 7000.0; }, PluckOf(0.0003, 0.025));
+    AddGlide(b, at, 0.05, Wave::Square, 900, 500, 0.4f, PluckOf(0.0005, 0.045));
+  }
+  AddGlide(b, 0.03, 0.3, Wave::Sine, 2300, 2250, 0.15f, PluckOf(0.001, 0.29));
+  return b;
+}
+
+// A low rumble that swells, then stones knocking as it gives way.
+Buffer CollapseRumble() {
+  Buffer b = Silence(1.1);
+  AddNoise(
+      b, 0, 1.1, 22, 1.0f, [](double t) { return 180.0 + 250.0 * t; },
+      [](double t) { return Gate(t, 0.35, 0.4, 0.35); });
+  AddGlide(b, 0.3, 0.8, Wave::Sine, 60, 35, 0.6f, PluckOf(0.05, 0.75));
+  Noise pick(23);
+  for (int i = 0; i < 7; ++i) {
+    const double at = 0.35 + 0.6 * (0.5 + 0.5 * pick.Next());
+    const double f = 180 + 140 * (0.5 + 0.5 * pick.Next());
+    AddGlide(b, at, 0.08, Wave::Triangle, f, f * 0.6, 0.35f, PluckOf(0.001, 0.075));
+  }
+  return b;
+}
+
+// Two dry wooden knocks: a claw closing.
+Buffer LobsterClack() {
+  Buffer b = Silence(0.22);
+  for (double at : {0.0, 0.09}) {
+    AddGlide(b, at, 0.06, Wave::Triangle, 1400, 900, 0.8f, PluckOf(0.0005, 0.055));
+    AddNoise(
+        b, at, 0.02, 24, 0.5f, [](double) { return 4000.0; }, PluckOf(0.0003, 0.018));
+  }
+  return b;
+}
+
+// A soft burst of air that opens up and fades.
+Buffer VanishPuff() {
+  Buffer b = Silence(0.5);
+  AddNoise(
+      b, 0, 0.5, 25, 1.0f, [](double t) { return 600.0 + 5000.0 * t; }, PluckOf(0.02, 0.48));
+  AddGlide(b, 0, 0.3, Wave::Sine, 500, 1200, 0.2f, PluckOf(0.01, 0.29));
+  return b;
+}
+
 // Eight seconds at 120 beats a minute: four bars of C, Am, F, G with a bass, a lead, a kick and
 // hats. Tails wrap round to the start, so the loop is seamless.
 Buffer Music() {
@@ -277,6 +325,10 @@ const Sound kSounds[] = {
     {"collect", &Collect, false},
     {"door_open", &DoorOpen, false},
     {"bonk", &Bonk, false},
+    {"jaw_snap", &JawSnap, false},
+    {"collapse", &CollapseRumble, false},
+    {"lobster_clack", &LobsterClack, false},
+    {"vanish", &VanishPuff, false},
     {"music", &Music, true},
 };
 
