@@ -7,9 +7,8 @@
 
 void BearTrap::OnPlayerLanded(PlayerZ& player) {
   if (!trapActivate) return;
-  // Still armed while it snaps: every landing in that time snaps again.
-  StopTask(snapTask_);
-  snapTask_ = StartTask(Snap());
+  // Still armed while it snaps: every landing in that time starts one more snap alongside.
+  StartTask(Snap());
   player.Die(true, false);
 }
 

@@ -29,5 +29,4 @@ class BearTrap : public engine::Component, public IGroundObjectZ {
  private:
   engine::Task Snap();
   engine::Task RotateJaws(float angle, float duration);
-  engine::TaskHandle snapTask_;
 };

@@ -1,0 +1,224 @@
+// Ground objects on the mechanisms course: what standing or landing on each does to the real
+// player, and how revives and replays bring the room back.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "game/level/bear_trap.h"
+#include "game/level/collapse_ground_z.h"
+#include "game/level/glass_z.h"
+#include "game/level/spring_z.h"
+#include "game/level/stepping_grounds_z.h"
+#include "mechanisms_fixture.h"
+
+namespace level_test {
+namespace {
+
+bool Shown(engine::GameObject& go) { return go.activeInHierarchy(); }
+
+// The throw's height is the force's: v² / 2g above the spring, and a throw is not a landing.
+class SpringTest : public MechanismsTest, public testing::WithParamInterface<float> {};
+
+TEST_P(SpringTest, ThrowsThePlayerAsHighAsItsForceGives) {
+  const float force = GetParam();
+  auto& spring = Get<SpringZ>("Spring");
+  spring.force = force;
+  Place("Spring Start");
+  const float top = spring.transform().position().y + 0.25f;
+  ASSERT_TRUE(WalkUntil([this] { return p().IsJumping; }, 2)) << "thrown";
+  float highest = feet().y;
+  RunWhile([&] {
+    highest = std::max(highest, feet().y);
+    return p().charVelocity.y > -1;
+  }, 3);
+  const float expected = force * force / (2 * configs().Gravity);
+  EXPECT_NEAR(highest - top, expected, 0.1f * expected + 0.1f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forces, SpringTest, testing::Values(10.0f, 15.0f, 20.0f));
+
+TEST_F(MechanismsTest, SpringBombBlowsUpAndIsBackOnRevive) {
+  auto& bomb = Get<SpringBombZ>("Spring Bomb");
+  Place("Spring Bomb Start");
+  ASSERT_TRUE(WalkUntil([this] { return p().IsJumping; }, 2));
+  EXPECT_FALSE(Shown(bomb.gameObject()));
+  p().Revive();
+  EXPECT_TRUE(Shown(bomb.gameObject()));
+}
+
+// The floor shakes under the player for a second, drops them to the ground, and a replay puts
+// it back before its own respawn comes; the later respawn finds it in place.
+TEST_F(MechanismsTest, CollapsingFloorShakesDropsAndComesBackOnReplay) {
+  auto& floor = Get<CollapseGroundZ>("Collapse");
+  const engine::Vector3 rest = floor.transform().position();
+  Place("Collapse Start");
+  ASSERT_TRUE(WalkUntil([this] { return feet().z > 65.2f; }, 3));
+  ASSERT_TRUE(floor.isCollapsed);
+  bool shook = false;
+  RunWhile([&] {
+    shook |= glm::length(floor.transform().position() - rest) > 0.01f;
+    return Shown(floor.gameObject());
+  }, 2);
+  EXPECT_TRUE(shook);
+  EXPECT_NEAR(feet().y, 2, 0.2f) << "still up while it shook";
+  ASSERT_TRUE(RunUntil([this] { return feet().y < 0.3f; }, 2)) << "dropped to the ground";
+
+  Place("Spikes Start");  // where a replay would put the player: away from the floor
+  flow_test::gameplay().Replay();
+  EXPECT_TRUE(Shown(floor.gameObject()));
+  EXPECT_FALSE(floor.isCollapsed);
+  EXPECT_LT(glm::length(floor.transform().position() - rest), 1e-4f);
+  Run(4.5);  // past the respawn the collapse had asked for
+  EXPECT_TRUE(Shown(floor.gameObject()));
+  EXPECT_FALSE(floor.isCollapsed);
+}
+
+TEST_F(MechanismsTest, CollapsingFloorTouchedAgainWhileShakingDoesNothing) {
+  auto& floor = Get<CollapseGroundZ>("Collapse");
+  floor.OnPlayerEnter(p());
+  Run(0.5);
+  floor.OnPlayerLanded(p());  // mid-shake
+  Run(0.6);
+  EXPECT_FALSE(Shown(floor.gameObject())) << "collapsed when the first shake ended";
+  Run(3.5);
+  floor.OnPlayerStanding(p());  // collapsed: ignored
+  Run(0.6);
+  EXPECT_TRUE(Shown(floor.gameObject())) << "back 4 s after it fell";
+}
+
+// Glass holds the player while it fades, breaks under the feet, and is whole again 0.6 s after
+// the first touch, even when the player left at once.
+TEST_F(MechanismsTest, GlassBreaksUnderTheFeetAndGrowsBack) {
+  auto& glass = Get<GlassZ>("Glass");
+  Place("Glass Start");
+  Stick(0, 0.5f);
+  ASSERT_TRUE(RunUntil([&] { return glass.isBroken; }, 3));
+  const double touched = engine.clocks().unscaledTime;
+  EXPECT_TRUE(Shown(glass.gameObject()));
+  EXPECT_NEAR(feet().y, 2, 0.15f) << "held while it fades";
+  ASSERT_TRUE(RunUntil([&] { return !Shown(glass.gameObject()); }, 1));
+  Stick(0, 0);
+  EXPECT_NEAR(engine.clocks().unscaledTime - touched, glass.timeFade, 0.05);
+  ASSERT_TRUE(RunUntil([this] { return feet().y < 1; }, 2)) << "fell through";
+  ASSERT_TRUE(RunUntil([&] { return Shown(glass.gameObject()); }, 1));
+  EXPECT_NEAR(engine.clocks().unscaledTime - touched, 0.6, 0.05);
+  EXPECT_FALSE(glass.isBroken);
+  EXPECT_FLOAT_EQ(glass._renderer->materials()[0]->color().a, 1);
+}
+
+TEST_F(MechanismsTest, VanishingFloorDropsThePlayerAndStaysAway) {
+  auto& floor = Get<DisapearGroundZ>("Vanish");
+  Place("Vanish Start");
+  ASSERT_TRUE(WalkUntil([&] { return !Shown(floor.gameObject()); }, 3)) << "gone at the touch";
+  ASSERT_TRUE(WalkUntil([this] { return feet().y < 0.3f; }, 2)) << "down the hole";
+  p().Revive();
+  flow_test::gameplay().Replay();
+  Run(1);
+  EXPECT_FALSE(Shown(floor.gameObject())) << "gone for the rest of the play";
+}
+
+// The jaws close on whoever lands, shielded or not; they are disarmed while they reopen.
+TEST_F(MechanismsTest, BearTrapSnapsShutAndKills) {
+  auto& trap = Get<BearTrap>("Bear Trap");
+  CountDeaths();
+  Place("Bear Trap Start");
+  ASSERT_TRUE(WalkUntil([&] { return !trap.trapActivate; }, 3));
+  EXPECT_EQ(deaths.count, 1);
+  EXPECT_NEAR(trap.trapPart1->eulerAngles().x, 90, 1);
+  EXPECT_NEAR(trap.trapPart2->eulerAngles().x, 270, 1);
+}
+
+TEST_F(MechanismsTest, BearTrapClosesUnderAShieldedPlayerAgainAndAgain) {
+  auto& trap = Get<BearTrap>("Bear Trap");
+  p().ToggleShield(true);
+  Place("Bear Trap Start");
+  ASSERT_TRUE(WalkUntil([this] { return std::abs(feet().z - 66) < 0.2f; }, 3));
+  ASSERT_TRUE(RunUntil([&] { return !trap.trapActivate; }, 1));
+  EXPECT_TRUE(p().IsAlive);
+  // Standing on it: armed again after the reopening, then straight into a new snap.
+  ASSERT_TRUE(RunUntil([&] { return trap.trapActivate; }, 3.6)) << "re-armed";
+  // The snaps begun in later frames of the first one are still a few degrees behind.
+  EXPECT_NEAR(glm::dot(trap.trapPart1->rotation(), engine::Quaternion(1, 0, 0, 0)), 1, 0.01)
+      << "open when re-armed";
+  ASSERT_TRUE(RunUntil([&] { return !trap.trapActivate; }, 1));
+  EXPECT_FALSE(trap.trapActivate) << "snapped again";
+  EXPECT_TRUE(p().IsAlive);
+}
+
+// Each lit pad removes the wall ahead and lights the next; the last pad has no next ground and
+// so never lights.
+TEST_F(MechanismsTest, ChainOfPadsOpensTheWayOneWallAtATime) {
+  auto& a = Get<DisableObjectGroundZ>("Chain Pad A");
+  auto& b = Get<DisableObjectGroundZ>("Chain Pad B");
+  auto& c = Get<DisableObjectGroundZ>("Chain Pad C");
+  engine::GameObject& wallA = Object("Chain Wall A");
+  engine::GameObject& wallB = Object("Chain Wall B");
+  EXPECT_TRUE(a.IsActivated());
+  EXPECT_FALSE(b.IsActivated());
+  b.OnPlayerLanded(p());  // not lit: ignored
+  EXPECT_TRUE(Shown(wallB));
+
+  Place("Chain Start");
+  ASSERT_TRUE(WalkUntil([this] { return feet().z > 70; }, 4)) << "walked the whole chain";
+  EXPECT_FALSE(Shown(wallA));
+  EXPECT_FALSE(Shown(wallB));
+  EXPECT_FALSE(a.IsActivated());
+  EXPECT_FALSE(b.IsActivated());
+  EXPECT_FALSE(c.IsActivated()) << "no next ground: never lit";
+  EXPECT_FALSE(Shown(*a.effect.Get()));
+}
+
+TEST_F(MechanismsTest, DeadlyGroundKillsUnlessShielded) {
+  for (bool shielded : {true, false}) {
+    SCOPED_TRACE(shielded ? "shielded" : "bare");
+    p().Revive();
+    p().ToggleShield(shielded);
+    Place("Deadly Ground Start");
+    WalkUntil([] { return false; }, 1.5);
+    EXPECT_EQ(p().IsAlive, shielded);
+    if (shielded) {
+      EXPECT_GT(feet().z, 67) << "walked across it like ground";
+    }
+  }
+}
+
+// What a revive (in place) and a replay (from the checkpoint) bring back, mechanism by mechanism.
+TEST_F(MechanismsTest, ReviveAndReplayResetTheRoomAsEachMechanismSays) {
+  struct Case {
+    const char* object;
+    std::function<void()> spend;
+    bool backOnRevive, backOnReplay;
+  };
+  const Case cases[] = {
+      {"Glass", [this] { Get<GlassZ>("Glass").Break(); }, true, true},
+      {"Spring Bomb",
+       [this] { Get<SpringBombZ>("Spring Bomb").OnPlayerLanded(p()); }, true,
+       true},
+      {"Collapse", [this] { Get<CollapseGroundZ>("Collapse").Collapse(); }, false,
+       true},
+      {"Active Gate",
+       [this] { Get<CollapseGroundZ>("Active Plate").OnPlayerLanded(p()); },
+       false, true},
+      {"Vanish", [this] { Get<DisapearGroundZ>("Vanish").OnPlayerLanded(p()); },
+       false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.object);
+    // Spent, each is out of sight: a broken pane, a fallen floor, an open gate.
+    engine::GameObject& go = Object(c.object);
+    c.spend();
+    Frames(1);
+    EXPECT_FALSE(Shown(go)) << "spent";
+    p().Revive();
+    Frames(1);
+    EXPECT_EQ(Shown(go), c.backOnRevive) << "after a revive";
+    flow_test::gameplay().Replay();
+    Frames(1);
+    EXPECT_EQ(Shown(go), c.backOnReplay) << "after a replay";
+  }
+}
+
+}  // namespace
+}  // namespace level_test

@@ -1,0 +1,162 @@
+// Togglers on bare objects: the visibility rules and how a group reports its end; then the
+// course's plate-opened gates walked through by the real player.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "game/level/button_switch_z.h"
+#include "game/level/collapse_ground_z.h"
+#include "game/level/toggler_group_z.h"
+#include "game/level/toggler_z.h"
+#include "mechanisms_fixture.h"
+
+namespace level_test {
+namespace {
+
+using engine::GameObject;
+
+class BareTogglerTest : public ::testing::Test {
+ protected:
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) engine.Step(1.0 / 60);
+  }
+  engine::Engine engine;
+};
+
+// Shown exactly when the state differs from activeOnOpen, whichever way it got there.
+TEST_F(BareTogglerTest, ActiveTogglerVisibility) {
+  struct Case {
+    bool activeOnOpen, isOpen, shown;
+  };
+  const Case cases[] = {
+      {false, true, true}, {false, false, false}, {true, true, false}, {true, false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "activeOnOpen " << c.activeOnOpen << " open " << c.isOpen);
+    GameObject* go = GameObject::Create("Gate");
+    auto* t = go->AddComponent<ActiveTogglerZ>();
+    t->activeOnOpen = c.activeOnOpen;
+    t->SetState(c.isOpen);
+    EXPECT_EQ(go->activeSelf(), c.shown);
+    // Open and Close land on the same looks and report at once.
+    int finished = 0;
+    t->SetState(!c.isOpen);
+    if (c.isOpen)
+      t->Open([&] { ++finished; });
+    else
+      t->Close([&] { ++finished; });
+    EXPECT_EQ(go->activeSelf(), c.shown);
+    EXPECT_EQ(finished, 1);
+  }
+}
+
+TEST_F(BareTogglerTest, GroupTogglerShowsOneSideEachAndSkipsEmptySides) {
+  GameObject* on = GameObject::Create("On");
+  GameObject* off = GameObject::Create("Off");
+  auto* t = GameObject::Create("Group")->AddComponent<GroupTogglerZ>();
+  t->onGroup = on;
+  t->offGroup = off;
+  t->SetState(true);
+  EXPECT_TRUE(on->activeSelf());
+  EXPECT_FALSE(off->activeSelf());
+  t->SetState(false);
+  EXPECT_FALSE(on->activeSelf());
+  EXPECT_TRUE(off->activeSelf());
+  t->offGroup = nullptr;
+  t->SetState(true);  // nothing to hide: no crash, the other side still follows
+  EXPECT_TRUE(on->activeSelf());
+}
+
+// A toggler that never reports its end, as the move and spin togglers do.
+class SilentTogglerZ : public TogglerZ {
+ public:
+  void SetState(bool) override {}
+  void Open(std::function<void()>) override {}
+  void Close(std::function<void()>) override {}
+};
+
+TEST_F(BareTogglerTest, GroupFinishesOnceAfterEveryTogglerReported) {
+  struct Case {
+    const char* name;
+    int instant, silent;
+    int finishes;
+  };
+  const Case cases[] = {
+      {"two instant togglers", 2, 0, 1},
+      {"one instant", 1, 0, 1},
+      {"empty list", 0, 0, 0},
+      {"one never reports", 1, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* group = GameObject::Create("Group")->AddComponent<TogglerGroupZ>();
+    std::vector<GameObject*> shown;
+    for (int i = 0; i < c.instant; ++i) {
+      GameObject* go = GameObject::Create("Door");
+      auto* t = go->AddComponent<ActiveTogglerZ>();
+      group->toggles.push_back(t);
+      shown.push_back(go);
+    }
+    for (int i = 0; i < c.silent; ++i)
+      group->toggles.push_back(GameObject::Create("Fan")->AddComponent<SilentTogglerZ>());
+    group->SetState(false);
+    for (GameObject* go : shown) EXPECT_FALSE(go->activeSelf());
+    int finished = 0;
+    group->Open([&] { ++finished; });
+    EXPECT_EQ(finished, c.finishes);
+    for (GameObject* go : shown) EXPECT_TRUE(go->activeSelf()) << "every toggler opened";
+  }
+}
+
+TEST_F(BareTogglerTest, ButtonSwitchFlipsItsObjectOnEveryClick) {
+  GameObject* target = GameObject::Create("Bridge");
+  auto* button = GameObject::Create("Button")->AddComponent<engine::ui::Button>();
+  auto* sw = GameObject::Create("Switch")->AddComponent<ButtonSwitchZ>();
+  sw->activeButton = button;
+  sw->target = target;
+  Frames(1);
+  button->onClick();
+  EXPECT_FALSE(target->activeSelf());
+  button->onClick();
+  EXPECT_TRUE(target->activeSelf());
+}
+
+// The course: a plate opens the gate ahead; a replay closes it again.
+class PlateGateTest : public MechanismsTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(PlateGateTest, PlateOpensTheGateAndTheReplayClosesIt) {
+  const std::string lane = GetParam();
+  GameObject& start = Object(lane + " Start");
+  // Past the plate, the closed gate stops the walk.
+  p().SetPosition(start.transform().position() + engine::Vector3(0, 0, 4.6f),
+                  start.transform().rotation());
+  Run(0.3);
+  WalkUntil([] { return false; }, 1.5);
+  EXPECT_LT(feet().z, 86) << "held by the closed gate";
+
+  Place(lane + " Start");
+  ASSERT_TRUE(WalkUntil([this] { return feet().z > 89; }, 4)) << "walked through the open gate";
+  EXPECT_TRUE(Get<CollapseGroundZ>(lane == "Active Toggler" ? "Active Plate" : "Group Plate")
+                  .isCollapsed);
+
+  flow_test::gameplay().Replay();
+  Frames(1);
+  p().SetPosition(start.transform().position() + engine::Vector3(0, 0, 4.6f),
+                  start.transform().rotation());
+  Run(0.3);
+  WalkUntil([] { return false; }, 1.5);
+  EXPECT_LT(feet().z, 86) << "closed again by the replay";
+}
+
+INSTANTIATE_TEST_SUITE_P(Lanes, PlateGateTest, testing::Values("Active Toggler", "Group Toggler"),
+                         [](const auto& param) {
+                           std::string n = param.param;
+                           std::erase(n, ' ');
+                           return n;
+                         });
+
+}  // namespace
+}  // namespace level_test
