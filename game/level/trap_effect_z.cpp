@@ -2,15 +2,20 @@
 
 #include "engine/core/game_object.h"
 #include "engine/render/particle_system.h"
+#include "engine/tween/tween_system.h"
 
 void TrapEffectZ::Update() {
   if (!delayCaller.Call()) return;
   if (engine::ParticleSystem* fx = trapEffect.Get()) fx->Play();
   if (engine::GameObject* trap = trapObject.Get()) trap->SetActive(true);
-  StartTask(HideLater());
-}
-
-engine::Task TrapEffectZ::HideLater() {
-  co_await engine::WaitRealtime(kShowTime);
-  if (engine::GameObject* trap = trapObject.Get()) trap->SetActive(false);
+  // A pooled tween rather than a task: a beat costs no allocation.
+  hideTween_.Kill();
+  hideTween_ = engine::TweenSystem::Current()
+                   .DelayedCall(kShowTime,
+                                [this] {
+                                  if (engine::GameObject* trap = trapObject.Get())
+                                    trap->SetActive(false);
+                                },
+                                true)
+                   .SetTarget(this);
 }

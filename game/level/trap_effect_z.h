@@ -4,7 +4,7 @@
 #include "engine/content/reflector.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
-#include "engine/core/task.h"
+#include "engine/tween/tween.h"
 #include "kit/caller.h"
 #include "engine/core/game_object.h"
 #include "engine/render/particle_system.h"
@@ -18,6 +18,7 @@ class TrapEffectZ : public engine::Component {
   engine::Ref<engine::GameObject> trapObject;
 
   void Update() override;
+  void OnDestroy() override { hideTween_.Kill(); }
 
   static void Reflect(engine::Reflector<TrapEffectZ>& r) {
     r.Field("delayCaller", &TrapEffectZ::delayCaller)
@@ -26,5 +27,5 @@ class TrapEffectZ : public engine::Component {
   }
 
  private:
-  engine::Task HideLater();
+  engine::Tween hideTween_;
 };

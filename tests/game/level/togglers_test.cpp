@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "game/level/button_switch_z.h"
 #include "game/level/collapse_ground_z.h"
+#include "game/level/scene_markers_z.h"
 #include "game/level/toggler_group_z.h"
 #include "game/level/toggler_z.h"
 #include "mechanisms_fixture.h"
@@ -124,6 +125,15 @@ TEST_F(BareTogglerTest, ButtonSwitchFlipsItsObjectOnEveryClick) {
   EXPECT_TRUE(target->activeSelf());
 }
 
+TEST_F(BareTogglerTest, DisableStaticMakesItsObjectMovableOnItsFirstFrame) {
+  GameObject* go = GameObject::Create("Crate");
+  go->SetStatic(true);
+  go->AddComponent<DisableStaticZ>();
+  EXPECT_TRUE(go->isStatic());
+  Frames(1);
+  EXPECT_FALSE(go->isStatic());
+}
+
 // The course: a plate opens the gate ahead; a replay closes it again.
 class PlateGateTest : public MechanismsTest, public testing::WithParamInterface<const char*> {};
 
@@ -157,6 +167,20 @@ INSTANTIATE_TEST_SUITE_P(Lanes, PlateGateTest, testing::Values("Active Toggler",
                            std::erase(n, ' ');
                            return n;
                          });
+
+// The course's screen button: each press shows or hides the wall of its lane.
+TEST_F(MechanismsTest, SwitchButtonOpensTheWallAhead) {
+  auto& sw = Get<ButtonSwitchZ>("Switch Button");
+  engine::GameObject& wall = Object("Switch Wall");
+  Place("Button Switch Start");
+  WalkUntil([] { return false; }, 1.5);
+  EXPECT_LT(feet().z, 86) << "held by the wall";
+  sw.activeButton->onClick();
+  EXPECT_FALSE(wall.activeSelf());
+  EXPECT_TRUE(WalkUntil([this] { return feet().z > 88; }, 2));
+  sw.activeButton->onClick();
+  EXPECT_TRUE(wall.activeSelf());
+}
 
 }  // namespace
 }  // namespace level_test

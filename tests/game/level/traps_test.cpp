@@ -7,6 +7,7 @@
 #include "engine/anim/animator.h"
 #include "game/level/lobster_trap_z.h"
 #include "game/level/trap_character_z.h"
+#include "game/level/trap_effect_z.h"
 #include "game/level/trap_z.h"
 #include "gui/gui_controller.h"
 #include "kit/transform_extension.h"
@@ -99,6 +100,22 @@ TEST_F(MechanismsTest, VanishingKillTrapComesBackOnlyOnReplay) {
   EXPECT_FALSE(trap.gameObject().activeSelf());
   flow_test::gameplay().Replay();
   EXPECT_TRUE(trap.gameObject().activeSelf());
+}
+
+// The timed blades come up at once, stay 3 s, and come back every period.
+TEST_F(MechanismsTest, TimedBladesRiseOnTheirBeat) {
+  auto& timed = Get<TrapEffectZ>("Timed Blade");
+  engine::GameObject& blades = *timed.trapObject.Get();
+  const float period = timed.delayCaller.timeDelay;
+  ASSERT_GT(period, TrapEffectZ::kShowTime);
+  Run(0.1);
+  EXPECT_TRUE(blades.activeSelf());
+  Run(TrapEffectZ::kShowTime);
+  EXPECT_FALSE(blades.activeSelf());
+  Run(period - TrapEffectZ::kShowTime - 0.2);
+  EXPECT_FALSE(blades.activeSelf());
+  Run(0.2);
+  EXPECT_TRUE(blades.activeSelf());
 }
 
 // The lobster turns on a player who comes from the side, kills half a second later, and
