@@ -45,6 +45,7 @@ void RegisterLevelTypes() {
   TypeRegistry::RegisterComponent<ActiveTogglerZ>("ActiveTogglerZ");
   TypeRegistry::RegisterComponent<AnimToggerZ>("AnimToggerZ");
   TypeRegistry::RegisterComponent<GroupTogglerZ>("GroupTogglerZ");
+  TypeRegistry::RegisterComponent<TogglerAnimKelto>("TogglerAnimKelto");
   TypeRegistry::RegisterComponent<TogglerGroupZ>("TogglerGroupZ");
   TypeRegistry::RegisterComponent<ButtonSwitchZ>("ButtonSwitchZ");
   TypeRegistry::RegisterComponent<TrapZ>("TrapZ");

@@ -6,10 +6,14 @@
 #include "game/player/player_z.h"
 #include "kit/pool_objects.h"
 
-void SpringZ::Start() {}
+void SpringZ::Start() {
+  anim = gameObject().GetComponentInChildren<KeltoExtension::GUI::SpringAnimation>(true);
+}
 
 void SpringZ::OnPlayerLanded(PlayerZ& player) {
   player.SupperJump(force);
+  // The bounce and the sound come even when a flying player is not thrown.
+  if (KeltoExtension::GUI::SpringAnimation* a = anim.Get()) a->Play();
   GameplayManagerZ* gm = GameplayManagerZ::Ins();
   if (auto* audio = KeltoExtension::AudioManager::Ins(); audio && gm && gm->configs &&
                                                           gm->configs->Audio)

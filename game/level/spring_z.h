@@ -6,11 +6,14 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "game/player/ground_object_z.h"
+#include "gui/anim/spring_animation.h"
 
 class SpringZ : public engine::Component, public IGroundObjectZ {
  public:
   // The vertical velocity the player leaves with.
   float force = 20;
+  // The bounce; taken from the spring's own objects on its first frame, may be absent.
+  engine::Ref<KeltoExtension::GUI::SpringAnimation> anim;
 
   void Start() override;
   void OnPlayerLanded(PlayerZ& player) override;

@@ -29,3 +29,15 @@ void GroupTogglerZ::SetState(bool isOpen) {
   if (engine::GameObject* on = onGroup.Get()) on->SetActive(isOpen);
   if (engine::GameObject* off = offGroup.Get()) off->SetActive(!isOpen);
 }
+
+void TogglerAnimKelto::SetState(bool isOpen) {
+  KeltoExtension::GUI::SpinningAnim* spin = spinningAnim.Get();
+  if (!spin) return;
+  if (isOpen)
+    spin->Play();
+  else
+    spin->Stop();
+}
+
+void TogglerAnimKelto::Open(std::function<void()>) { SetState(true); }
+void TogglerAnimKelto::Close(std::function<void()>) { SetState(false); }

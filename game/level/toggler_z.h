@@ -7,6 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "game/player/graphic/character_animator_z.h"
+#include "gui/anim/spinning_anim.h"
 
 namespace engine {
 class GameObject;
@@ -60,5 +61,18 @@ class GroupTogglerZ : public InstantTogglerZ {
   void SetState(bool isOpen) override;
   static void Reflect(engine::Reflector<GroupTogglerZ>& r) {
     r.Field("onGroup", &GroupTogglerZ::onGroup).Field("offGroup", &GroupTogglerZ::offGroup);
+  }
+};
+
+// Spins a fan or a blade while open; never reports the end of Open or Close.
+class TogglerAnimKelto : public TogglerZ {
+ public:
+  engine::Ref<KeltoExtension::GUI::SpinningAnim> spinningAnim;
+
+  void SetState(bool isOpen) override;
+  void Open(std::function<void()> finish = {}) override;
+  void Close(std::function<void()> finish = {}) override;
+  static void Reflect(engine::Reflector<TogglerAnimKelto>& r) {
+    r.Field("spinningAnim", &TogglerAnimKelto::spinningAnim);
   }
 };

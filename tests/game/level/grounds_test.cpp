@@ -29,11 +29,14 @@ TEST_P(SpringTest, ThrowsThePlayerAsHighAsItsForceGives) {
   const float top = spring.transform().position().y + 0.25f;
   ASSERT_TRUE(WalkUntil([this] { return p().IsJumping; }, 2)) << "thrown";
   float highest = feet().y;
+  float popped = 0;
   RunWhile([&] {
     highest = std::max(highest, feet().y);
+    popped = std::max(popped, spring.anim->transform().localScale().y);
     return p().charVelocity.y > -1;
   }, 3);
   const float expected = force * force / (2 * configs().Gravity);
+  EXPECT_GT(popped, 0.1f) << "the spring's top bounced";
   EXPECT_NEAR(highest - top, expected, 0.1f * expected + 0.1f);
 }
 

@@ -13,6 +13,7 @@
 #include "game/level/scene_markers_z.h"
 #include "game/level/toggler_group_z.h"
 #include "game/level/toggler_z.h"
+#include "game/player/graphic/character_animator_z.h"
 #include "mechanisms_fixture.h"
 
 namespace level_test {
@@ -167,6 +168,33 @@ INSTANTIATE_TEST_SUITE_P(Lanes, PlateGateTest, testing::Values("Active Toggler",
                            std::erase(n, ' ');
                            return n;
                          });
+
+// The plates of the spin and animation lanes: stepping on one opens its toggler, a replay
+// closes it again.
+TEST_F(MechanismsTest, PlatesStartTheFanAndTheMannequin) {
+  engine::Transform& rotor = *Object("Spin Fan").transform().Find("Rotor");
+  const engine::Quaternion rest = rotor.localRotation();
+  auto* mannequin = Object("Mannequin").GetComponent<CharacterAnimatorZ>();
+  ASSERT_NE(mannequin, nullptr);
+  struct Case {
+    const char* lane;
+    std::function<bool()> open;
+  };
+  const Case cases[] = {
+      {"Spin Toggler",
+       [&] { return std::abs(glm::dot(rotor.localRotation(), rest)) < 0.99f; }},
+      {"Anim Toggler", [&] { return mannequin->CurrentState() == AnimationState::Happy; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lane);
+    EXPECT_FALSE(c.open());
+    Place(std::string(c.lane) + " Start");
+    EXPECT_TRUE(WalkUntil([&] { return c.open(); }, 2)) << "opened by the plate";
+    flow_test::gameplay().Replay();
+    Frames(2);
+    EXPECT_FALSE(c.open()) << "closed by the replay";
+  }
+}
 
 // The course's screen button: each press shows or hides the wall of its lane.
 TEST_F(MechanismsTest, SwitchButtonOpensTheWallAhead) {
