@@ -36,7 +36,7 @@ TEST_P(SpringTest, ThrowsThePlayerAsHighAsItsForceGives) {
     return p().charVelocity.y > -1;
   }, 3);
   const float expected = force * force / (2 * configs().Gravity);
-  EXPECT_GT(popped, 0.1f) << "the spring's top bounced";
+  EXPECT_GT(popped, 1.5f * spring.anim->originalScale.y) << "the spring's top bounced";
   EXPECT_NEAR(highest - top, expected, 0.1f * expected + 0.1f);
 }
 
