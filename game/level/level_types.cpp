@@ -46,6 +46,8 @@ void RegisterLevelTypes() {
   TypeRegistry::RegisterComponent<AnimToggerZ>("AnimToggerZ");
   TypeRegistry::RegisterComponent<GroupTogglerZ>("GroupTogglerZ");
   TypeRegistry::RegisterComponent<TogglerAnimKelto>("TogglerAnimKelto");
+  TypeRegistry::RegisterComponent<ToggleMoveObject>("ToggleMoveObject");
+  TypeRegistry::RegisterComponent<TransformTogglerZ>("TransformTogglerZ");
   TypeRegistry::RegisterComponent<TogglerGroupZ>("TogglerGroupZ");
   TypeRegistry::RegisterComponent<ButtonSwitchZ>("ButtonSwitchZ");
   TypeRegistry::RegisterComponent<TrapZ>("TrapZ");

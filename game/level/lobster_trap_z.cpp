@@ -13,7 +13,9 @@ const int kAttack = engine::Animator::StringToHash("Attack");
 }  // namespace
 
 void LobsterTrapZ::Reflect(engine::Reflector<LobsterTrapZ>& r) {
-  r.Base<PlayerTriggerZ>().Field("animator", &LobsterTrapZ::animator);
+  r.Base<PlayerTriggerZ>()
+      .Field("animator", &LobsterTrapZ::animator)
+      .Field("moveObject", &LobsterTrapZ::moveObject);
 }
 
 void LobsterTrapZ::Start() {
@@ -23,6 +25,7 @@ void LobsterTrapZ::Start() {
 
 void LobsterTrapZ::OnPlayerEnter(PlayerZ& player) {
   if (player.IsInvincible) return;
+  if (MoveObjectZ* patrol = moveObject.Get()) patrol->PauseMove();
   StopTask(turnTask_);
   const engine::Vector3 from = transform().position();
   engine::Vector3 to = player.transform().position();
@@ -35,6 +38,7 @@ void LobsterTrapZ::OnPlayerEnter(PlayerZ& player) {
 }
 
 void LobsterTrapZ::OnRevive() {
+  if (MoveObjectZ* patrol = moveObject.Get()) patrol->ResumeMove();
   StopTask(turnTask_);
   turnTask_ = StartTask(Turn(originalRotation));
 }

@@ -7,6 +7,7 @@
 #include "engine/core/task.h"
 #include "game/player/volumes/player_trigger_z.h"
 #include "engine/anim/animator.h"
+#include "game/level/move_object_z.h"
 
 class LobsterTrapZ : public PlayerTriggerZ {
  public:
@@ -14,6 +15,7 @@ class LobsterTrapZ : public PlayerTriggerZ {
   static constexpr float kKillDelay = 0.5f;
 
   engine::Ref<engine::Animator> animator;
+  engine::Ref<MoveObjectZ> moveObject;  // its patrol; may be empty
   engine::Quaternion originalRotation{1, 0, 0, 0};
 
   void Start() override;

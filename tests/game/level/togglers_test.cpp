@@ -7,7 +7,9 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/tween/tween_system.h"
 #include "engine/ui/button.h"
+#include "game/level/move_object_once.h"
 #include "game/level/button_switch_z.h"
 #include "game/level/collapse_ground_z.h"
 #include "game/level/scene_markers_z.h"
@@ -135,6 +137,105 @@ TEST_F(BareTogglerTest, DisableStaticMakesItsObjectMovableOnItsFirstFrame) {
   EXPECT_FALSE(go->isStatic());
 }
 
+// A transform toggler on a bare door: how far a state change goes, and when it reports.
+class TransformTogglerTest : public BareTogglerTest {
+ protected:
+  TransformTogglerTest() {
+    door = GameObject::Create("Door");
+    toggler = GameObject::Create("Toggler")->AddComponent<TransformTogglerZ>();
+    toggler->main = &door->transform();
+    toggler->timeOpen = 1;
+    toggler->closeConfig.Position = {0, 0, 0};
+    toggler->openConfig.Position = {0, 3, 0};
+    toggler->openConfig.Angle = {0, 90, 0};
+    toggler->openConfig.Scale = {2, 2, 2};
+    toggler->SetState(false);
+  }
+  engine::Transform& t() { return door->transform(); }
+  GameObject* door;
+  TransformTogglerZ* toggler;
+};
+
+TEST_F(TransformTogglerTest, OpenMovesTurnsAndScalesTogetherThenReportsOnce) {
+  int finished = 0;
+  toggler->Open([&] { ++finished; });
+  Frames(31);
+  EXPECT_NEAR(t().localPosition().y, 1.5f, 0.1f);
+  EXPECT_NEAR(t().localScale().x, 1.5f, 0.1f);
+  EXPECT_NEAR(t().localEulerAngles().y, 45, 3);
+  EXPECT_EQ(finished, 0);
+  Frames(40);
+  EXPECT_FLOAT_EQ(t().localPosition().y, 3);
+  EXPECT_NEAR(t().localEulerAngles().y, 90, 0.01f);
+  EXPECT_FLOAT_EQ(t().localScale().z, 2);
+  EXPECT_EQ(finished, 1);
+  EXPECT_FALSE(engine::TweenSystem::Current().IsTweening(toggler->TweenId()));
+}
+
+// Cut short, it shows the closed placement at once and never reports the open.
+TEST_F(TransformTogglerTest, OpenInterruptedBySetStateStopsAtTheClosedPlacement) {
+  int finished = 0;
+  toggler->Open([&] { ++finished; });
+  Frames(30);
+  ASSERT_GT(t().localPosition().y, 0.5f);
+  toggler->SetState(false);
+  EXPECT_EQ(t().localPosition(), engine::Vector3(0));
+  EXPECT_EQ(t().localScale(), engine::Vector3(1));
+  Frames(60);
+  EXPECT_EQ(t().localPosition(), engine::Vector3(0)) << "nothing still running";
+  EXPECT_EQ(finished, 0);
+}
+
+TEST_F(TransformTogglerTest, CloseGoesBackWithoutReportingAndSpeedMovesByUnits) {
+  toggler->SetState(true);
+  int finished = 0;
+  toggler->Close([&] { ++finished; });
+  Frames(70);
+  EXPECT_EQ(t().localPosition(), engine::Vector3(0));
+  EXPECT_EQ(finished, 0) << "Close takes no callback";
+
+  // 3 units at 6 per second: there in half a second.
+  toggler->timeOpen = 6;
+  toggler->setSpeedBase = true;
+  toggler->Open([&] { ++finished; });
+  Frames(20);
+  EXPECT_NEAR(t().localPosition().y, 2, 0.25f);
+  Frames(15);
+  EXPECT_EQ(finished, 1);
+}
+
+// The move toggler's SetState jumps the platform to an end; Open sends it along its path.
+TEST_F(BareTogglerTest, MoveTogglerJumpsOrTravelsAndNeverReports) {
+  GameObject* a = GameObject::Create("A");
+  GameObject* b = GameObject::Create("B");
+  b->transform().SetPosition({0, 0, 10});
+  GameObject* platform = GameObject::Create("Platform");
+  auto* once = platform->AddComponent<MoveObjectOnce>();
+  once->timeMove = 1;
+  once->points = {&a->transform(), &b->transform()};
+  auto* toggler = GameObject::Create("Toggler")->AddComponent<ToggleMoveObject>();
+  toggler->moveObject = once;
+  Frames(2);
+
+  toggler->SetState(true);
+  EXPECT_EQ(platform->transform().position(), engine::Vector3(0, 0, 10)) << "at the end at once";
+  Frames(5);
+  EXPECT_EQ(platform->transform().position(), engine::Vector3(0, 0, 10)) << "not along the path";
+  toggler->SetState(false);
+  EXPECT_EQ(platform->transform().position(), engine::Vector3(0));
+
+  int finished = 0;
+  toggler->Open([&] { ++finished; });
+  Frames(31);
+  EXPECT_GT(platform->transform().position().z, 2);
+  EXPECT_LT(platform->transform().position().z, 8);
+  Frames(60);
+  EXPECT_FLOAT_EQ(platform->transform().position().z, 10);
+  toggler->Close([&] { ++finished; });
+  EXPECT_EQ(platform->transform().position(), engine::Vector3(0));
+  EXPECT_EQ(finished, 0);
+}
+
 // The course: a plate opens the gate ahead; a replay closes it again.
 class PlateGateTest : public MechanismsTest, public testing::WithParamInterface<const char*> {};
 
@@ -193,6 +294,40 @@ TEST_F(MechanismsTest, PlatesStartTheFanAndTheMannequin) {
     flow_test::gameplay().Replay();
     Frames(2);
     EXPECT_FALSE(c.open()) << "closed by the replay";
+  }
+}
+
+// A plate sends a bridge into the gap, or lets a drawbridge fall across it, and the player walks
+// over to the far deck.
+class BridgeTest : public MechanismsTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(BridgeTest, PlateOpensTheWayAcrossTheGap) {
+  const std::string lane = GetParam();
+  Place(lane + " Start");
+  ASSERT_TRUE(WalkUntil([this] { return feet().z > 82.3f; }, 2)) << "on the plate";
+  Run(5);  // the bridge's wait and trip, or the drawbridge's fall
+  ASSERT_TRUE(WalkUntil([this] { return feet().z > 88.5f; }, 3)) << "crossed";
+  EXPECT_NEAR(feet().y, 2, 0.2f) << "on the far deck, not in the gap";
+}
+
+INSTANTIATE_TEST_SUITE_P(Lanes, BridgeTest, testing::Values("Move Toggler", "Transform Toggler"),
+                         [](const auto& param) {
+                           std::string n = param.param;
+                           std::erase(n, ' ');
+                           return n;
+                         });
+
+TEST_F(MechanismsTest, WithoutThePlateTheGapStaysOpen) {
+  for (const char* lane : {"Move Toggler", "Transform Toggler"}) {
+    SCOPED_TRACE(lane);
+    p().Revive();
+    GameObject& start = Object(std::string(lane) + " Start");
+    // Past the plate: the walk ends in the gap.
+    p().SetPosition(start.transform().position() + engine::Vector3(0, 0, 3),
+                    start.transform().rotation());
+    Run(0.3);
+    WalkUntil([this] { return feet().y < 1; }, 2);
+    EXPECT_LT(feet().y, 1);
   }
 }
 

@@ -141,6 +141,29 @@ TEST_F(MechanismsTest, LobsterTurnsSnapsAndTurnsBackOnRevive) {
   EXPECT_NEAR(std::abs(glm::dot(lobster.transform().rotation(), first)), 1, 1e-4);
 }
 
+// Its patrol stops while it attacks and goes on after the revive.
+TEST_F(MechanismsTest, LobsterPausesItsPatrolToAttack) {
+  auto& lobster = Get<LobsterTrapZ>("Lobster");
+  ASSERT_NE(lobster.moveObject.Get(), nullptr);
+  engine::Transform& patrol = lobster.moveObject->transform();
+  Run(0.8);
+  const engine::Vector3 before = patrol.position();
+  Run(0.2);
+  ASSERT_GT(glm::length(patrol.position() - before), 0.01f) << "patrolling";
+  p().SetPosition(lobster.transform().position() + engine::Vector3(1, 1.05f, 0),
+                  engine::Quaternion(1, 0, 0, 0));
+  Frames(2);
+  const engine::Vector3 caught = patrol.position();
+  Run(0.6);
+  EXPECT_FALSE(p().IsAlive);
+  EXPECT_LT(glm::length(patrol.position() - caught), 1e-4f) << "held still";
+  p().SetPosition(lobster.transform().position() + engine::Vector3(0, 1.05f, -6),
+                  engine::Quaternion(1, 0, 0, 0));
+  p().Revive();
+  Run(1);
+  EXPECT_GT(glm::length(patrol.position() - caught), 0.01f) << "on its way again";
+}
+
 TEST_F(MechanismsTest, LobsterLeavesAShieldedPlayerAlone) {
   auto& lobster = Get<LobsterTrapZ>("Lobster");
   const engine::Quaternion first = lobster.transform().rotation();
