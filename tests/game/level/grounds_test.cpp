@@ -189,37 +189,55 @@ TEST_F(MechanismsTest, DeadlyGroundKillsUnlessShielded) {
 
 // What a revive (in place) and a replay (from the checkpoint) bring back, mechanism by mechanism.
 TEST_F(MechanismsTest, ReviveAndReplayResetTheRoomAsEachMechanismSays) {
+  engine::Transform& bridge = *Object("Move Bridge").transform().Find("Platform");
+  const engine::Vector3 bridgeStart = bridge.position();
+  engine::Transform& hinge = *Object("Drawbridge").transform().Find("Hinge");
+  const engine::Quaternion raised = hinge.rotation();
+  // Looked up while shown: a hidden object is not found by name.
+  engine::GameObject& glass = Object("Glass");
+  engine::GameObject& bomb = Object("Spring Bomb");
+  engine::GameObject& collapse = Object("Collapse");
+  engine::GameObject& gate = Object("Active Gate");
+  engine::GameObject& vanish = Object("Vanish");
+  const auto plate = [this](const char* name) {
+    return [this, name] { Get<CollapseGroundZ>(name).OnPlayerLanded(p()); };
+  };
   struct Case {
-    const char* object;
+    const char* name;
     std::function<void()> spend;
+    float settle;  // seconds for the spending to play out
+    std::function<bool()> atStart;
     bool backOnRevive, backOnReplay;
   };
   const Case cases[] = {
-      {"Glass", [this] { Get<GlassZ>("Glass").Break(); }, true, true},
-      {"Spring Bomb",
-       [this] { Get<SpringBombZ>("Spring Bomb").OnPlayerLanded(p()); }, true,
+      {"glass", [&] { glass.GetComponent<GlassZ>()->Break(); }, 0,
+       [&] { return Shown(glass) && !glass.GetComponent<GlassZ>()->isBroken; }, true, true},
+      {"spring bomb", [this] { Get<SpringBombZ>("Spring Bomb").OnPlayerLanded(p()); }, 0,
+       [&] { return Shown(bomb); }, true, true},
+      {"collapsing floor", [&] { collapse.GetComponent<CollapseGroundZ>()->Collapse(); }, 0,
+       [&] { return Shown(collapse); }, false, true},
+      {"gate", plate("Active Plate"), 0, [&] { return Shown(gate); }, false,
        true},
-      {"Collapse", [this] { Get<CollapseGroundZ>("Collapse").Collapse(); }, false,
-       true},
-      {"Active Gate",
-       [this] { Get<CollapseGroundZ>("Active Plate").OnPlayerLanded(p()); },
-       false, true},
-      {"Vanish", [this] { Get<DisapearGroundZ>("Vanish").OnPlayerLanded(p()); },
-       false, false},
+      {"sliding bridge", plate("Move Plate"), 5,
+       [&] { return glm::length(bridge.position() - bridgeStart) < 0.01f; }, false, true},
+      {"drawbridge", plate("Drawbridge Plate"), 1.5,
+       [&] { return std::abs(glm::dot(hinge.rotation(), raised)) > 0.9999f; }, false, true},
+      {"vanishing floor", [this] { Get<DisapearGroundZ>("Vanish").OnPlayerLanded(p()); }, 0,
+       [&] { return Shown(vanish); }, false, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.object);
-    // Spent, each is out of sight: a broken pane, a fallen floor, an open gate.
-    engine::GameObject& go = Object(c.object);
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(c.atStart());
     c.spend();
+    Run(c.settle);
     Frames(1);
-    EXPECT_FALSE(Shown(go)) << "spent";
+    EXPECT_FALSE(c.atStart()) << "spent";
     p().Revive();
     Frames(1);
-    EXPECT_EQ(Shown(go), c.backOnRevive) << "after a revive";
+    EXPECT_EQ(c.atStart(), c.backOnRevive) << "after a revive";
     flow_test::gameplay().Replay();
     Frames(1);
-    EXPECT_EQ(Shown(go), c.backOnReplay) << "after a replay";
+    EXPECT_EQ(c.atStart(), c.backOnReplay) << "after a replay";
   }
 }
 
