@@ -6,7 +6,9 @@
 #include <functional>
 #include <string>
 
+#include "game/flow/data/vehicle_data_z.h"
 #include "game/level/bear_trap.h"
+#include "game/player/graphic/character_graphic_z.h"
 #include "game/level/collapse_ground_z.h"
 #include "game/level/glass_z.h"
 #include "game/level/spring_z.h"
@@ -41,6 +43,22 @@ TEST_P(SpringTest, ThrowsThePlayerAsHighAsItsForceGives) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Forces, SpringTest, testing::Values(10.0f, 15.0f, 20.0f));
+
+// A flying player is not thrown, but the spring still bounces.
+TEST_F(MechanismsTest, SpringBouncesUnderAFlyingPlayerWithoutThrowing) {
+  VehicleDataZ jetpack;
+  jetpack.IsFly = true;
+  p().graphic->CurrentVehicle = &jetpack;
+  ASSERT_TRUE(p().IsFlying());
+  auto& spring = Get<SpringZ>("Spring");
+  p().charVelocity.y = 0;
+  spring.OnPlayerLanded(p());
+  EXPECT_FALSE(p().IsJumping);
+  EXPECT_LT(p().charVelocity.y, 1);
+  Run(0.1);
+  EXPECT_GT(spring.anim->transform().localScale().y, spring.anim->originalScale.y);
+  p().graphic->CurrentVehicle = nullptr;
+}
 
 TEST_F(MechanismsTest, SpringBombBlowsUpAndIsBackOnRevive) {
   auto& bomb = Get<SpringBombZ>("Spring Bomb");
