@@ -61,7 +61,8 @@ void BM_CrowdedLevelFrame(benchmark::State& state) {
 
   // Fields beside the course, far enough that the rider meets none of them.
   const auto at = [](int i, float x0, float z0) {
-    return Vector3(x0 - 4.0f * static_cast<float>(i % 20), 0, z0 + 5.0f * static_cast<float>(i / 20));
+    return Vector3(x0 - 4.0f * static_cast<float>(i % 20), 0,
+                   z0 + 5.0f * static_cast<float>(i / 20));
   };
   for (int i = 0; i < 200; ++i) {
     GameObject* root = content.Instantiate("Prefabs/Mechanisms/ShuttlePlatform");

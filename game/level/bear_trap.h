@@ -4,8 +4,8 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/task.h"
-#include "game/player/ground_object_z.h"
 #include "engine/core/transform.h"
+#include "game/player/ground_object_z.h"
 
 class BearTrap : public engine::Component, public IGroundObjectZ {
  public:

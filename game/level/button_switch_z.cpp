@@ -4,7 +4,8 @@
 #include "engine/ui/button.h"
 
 void ButtonSwitchZ::Start() {
-  if (engine::ui::Button* button = activeButton.Get()) Listen(button->onClick, [this] { Switch(); });
+  if (engine::ui::Button* button = activeButton.Get())
+    Listen(button->onClick, [this] { Switch(); });
 }
 
 void ButtonSwitchZ::Switch() {

@@ -2,8 +2,8 @@
 // A screen button that shows or hides one scene object on each click.
 #include "engine/content/reflector.h"
 #include "engine/core/component.h"
-#include "engine/core/handle.h"
 #include "engine/core/game_object.h"
+#include "engine/core/handle.h"
 #include "engine/ui/button.h"
 
 class ButtonSwitchZ : public engine::Component {

@@ -53,7 +53,8 @@ void CollapseGroundZ::Collapse() {
   respawnTween.Kill();
   // On a tween rather than a task: the toggler may hide this very object.
   respawnTween = engine::TweenSystem::Current()
-                     .DelayedCall(timeRespawn, [this] { Respawn(); }, true)
+                     .DelayedCall(
+                         timeRespawn, [this] { Respawn(); }, true)
                      .SetTarget(this);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // A floor that drops away (through its toggler) when the player touches or stands on it,
 // optionally after shaking, and comes back after a while or on a replay.
-#include "engine/content/reflector.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/content/reflector.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/tween/tween.h"

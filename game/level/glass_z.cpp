@@ -44,12 +44,12 @@ void GlassZ::OnPlayerLanded(PlayerZ&) {
   if (isBroken) return;
   isBroken = true;
   // Tweens, not tasks: breaking may hide this object, and the regrowth must still come.
-  fadeTween_ = engine::TweenSystem::Current()
-                   .To<float>([this] { return Alpha(); }, [this](float a) { SetAlpha(a); }, 0.0f,
-                              timeFade)
-                   .SetEase(engine::Ease::Linear)
-                   .SetTarget(this)
-                   .OnComplete([this] { Break(); });
+  fadeTween_ =
+      engine::TweenSystem::Current()
+          .To<float>([this] { return Alpha(); }, [this](float a) { SetAlpha(a); }, 0.0f, timeFade)
+          .SetEase(engine::Ease::Linear)
+          .SetTarget(this)
+          .OnComplete([this] { Break(); });
 }
 
 void GlassZ::Break() {
@@ -60,6 +60,7 @@ void GlassZ::Break() {
         brokenGlass, transform().position());
   regenTween.Kill();
   regenTween = engine::TweenSystem::Current()
-                   .DelayedCall(timeRegen, [this] { ResetGlass(); }, true)
+                   .DelayedCall(
+                       timeRegen, [this] { ResetGlass(); }, true)
                    .SetTarget(this);
 }

@@ -2,14 +2,14 @@
 // Glass that holds the player a moment: it fades once touched, breaks, and grows back.
 #include <string>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/content/reflector.h"
 #include "engine/content/template_ref.h"
 #include "engine/core/component.h"
-#include "engine/audio/audio_clip.h"
 #include "engine/core/handle.h"
+#include "engine/render/renderer.h"
 #include "engine/tween/tween.h"
 #include "game/player/ground_object_z.h"
-#include "engine/render/renderer.h"
 
 class GlassZ : public engine::Component, public IGroundObjectZ {
  public:

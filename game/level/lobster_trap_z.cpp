@@ -31,7 +31,8 @@ void LobsterTrapZ::OnPlayerEnter(PlayerZ& player) {
   engine::Vector3 to = player.transform().position();
   // Closer than this there is no direction to face: the look rotation of nothing.
   if (glm::length(to - from) < 0.00001f) to = from;
-  turnTask_ = StartTask(Turn(KeltoExtension::TransformExtension::GetCharacterLookRotation(from, to)));
+  turnTask_ =
+      StartTask(Turn(KeltoExtension::TransformExtension::GetCharacterLookRotation(from, to)));
   if (engine::Animator* a = animator.Get()) a->SetTrigger(kAttack);
   StopTask(killTask_);
   killTask_ = StartTask(KillLater(&player));

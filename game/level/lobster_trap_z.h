@@ -1,13 +1,13 @@
 #pragma once
 // A patrolling lobster that turns on the player, snaps, and kills half a second later; a
 // revive sends it back to its patrol and its first heading.
+#include "engine/anim/animator.h"
 #include "engine/content/reflector.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/core/task.h"
-#include "game/player/volumes/player_trigger_z.h"
-#include "engine/anim/animator.h"
 #include "game/level/move_object_z.h"
+#include "game/player/volumes/player_trigger_z.h"
 
 class LobsterTrapZ : public PlayerTriggerZ {
  public:

@@ -15,8 +15,8 @@ void SpringZ::OnPlayerLanded(PlayerZ& player) {
   // The bounce and the sound come even when a flying player is not thrown.
   if (KeltoExtension::GUI::SpringAnimation* a = anim.Get()) a->Play();
   GameplayManagerZ* gm = GameplayManagerZ::Ins();
-  if (auto* audio = KeltoExtension::AudioManager::Ins(); audio && gm && gm->configs &&
-                                                          gm->configs->Audio)
+  if (auto* audio = KeltoExtension::AudioManager::Ins();
+      audio && gm && gm->configs && gm->configs->Audio)
     audio->PlaySFX(gm->configs->Audio->Spring);
 }
 

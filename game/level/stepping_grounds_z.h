@@ -2,13 +2,13 @@
 // Floors that change when stepped on: a chain that removes one obstacle after another
 // (DisableObjectGroundZ), one that vanishes for good (DisapearGroundZ), and one that kills
 // (TrapGroundZ).
+#include "engine/audio/audio_clip.h"
 #include "engine/content/reflector.h"
 #include "engine/content/template_ref.h"
 #include "engine/core/component.h"
-#include "engine/audio/audio_clip.h"
+#include "engine/core/game_object.h"
 #include "engine/core/handle.h"
 #include "game/player/ground_object_z.h"
-#include "engine/core/game_object.h"
 
 class DisableObjectGroundZ : public engine::Component, public IGroundObjectZ {
  public:

@@ -4,16 +4,16 @@
 #include <functional>
 #include <string>
 
-#include "engine/content/reflector.h"
-#include "engine/core/component.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/content/reflector.h"
+#include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/transform.h"
 #include "engine/tween/ease.h"
-#include "game/player/graphic/character_animator_z.h"
 #include "game/level/move_object_once.h"
 #include "game/level/transform_configs.h"
+#include "game/player/graphic/character_animator_z.h"
 #include "gui/anim/spinning_anim.h"
 
 namespace engine {

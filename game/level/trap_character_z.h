@@ -1,13 +1,13 @@
 #pragma once
 // A creature that grabs the player: it holds the player still, then, unless a shield offered in
 // the meantime was taken, kills.
+#include "engine/anim/animator.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/content/reflector.h"
 #include "engine/core/component.h"
-#include "engine/audio/audio_clip.h"
 #include "engine/core/handle.h"
 #include "engine/core/task.h"
 #include "game/player/volumes/player_trigger_z.h"
-#include "engine/anim/animator.h"
 
 class TrapCharacterAnimatorZ : public engine::Component {
  public:

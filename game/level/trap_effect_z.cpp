@@ -11,11 +11,11 @@ void TrapEffectZ::Update() {
   // A pooled tween rather than a task: a beat costs no allocation.
   hideTween_.Kill();
   hideTween_ = engine::TweenSystem::Current()
-                   .DelayedCall(kShowTime,
-                                [this] {
-                                  if (engine::GameObject* trap = trapObject.Get())
-                                    trap->SetActive(false);
-                                },
-                                true)
+                   .DelayedCall(
+                       kShowTime,
+                       [this] {
+                         if (engine::GameObject* trap = trapObject.Get()) trap->SetActive(false);
+                       },
+                       true)
                    .SetTarget(this);
 }

@@ -3,11 +3,11 @@
 // 3 seconds.
 #include "engine/content/reflector.h"
 #include "engine/core/component.h"
+#include "engine/core/game_object.h"
 #include "engine/core/handle.h"
+#include "engine/render/particle_system.h"
 #include "engine/tween/tween.h"
 #include "kit/caller.h"
-#include "engine/core/game_object.h"
-#include "engine/render/particle_system.h"
 
 class TrapEffectZ : public engine::Component {
  public:

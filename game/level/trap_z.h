@@ -3,12 +3,12 @@
 // they strike (HiddenTrapZ).
 #include <string>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/content/reflector.h"
 #include "engine/content/template_ref.h"
-#include "engine/audio/audio_clip.h"
+#include "engine/core/game_object.h"
 #include "engine/core/handle.h"
 #include "game/player/volumes/player_trigger_z.h"
-#include "engine/core/game_object.h"
 
 class TrapZ : public PlayerTriggerZ {
  public:

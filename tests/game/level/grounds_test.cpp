@@ -8,11 +8,11 @@
 
 #include "game/flow/data/vehicle_data_z.h"
 #include "game/level/bear_trap.h"
-#include "game/player/graphic/character_graphic_z.h"
 #include "game/level/collapse_ground_z.h"
 #include "game/level/glass_z.h"
 #include "game/level/spring_z.h"
 #include "game/level/stepping_grounds_z.h"
+#include "game/player/graphic/character_graphic_z.h"
 #include "mechanisms_fixture.h"
 
 namespace level_test {
@@ -32,11 +32,13 @@ TEST_P(SpringTest, ThrowsThePlayerAsHighAsItsForceGives) {
   ASSERT_TRUE(WalkUntil([this] { return p().IsJumping; }, 2)) << "thrown";
   float highest = feet().y;
   float popped = 0;
-  RunWhile([&] {
-    highest = std::max(highest, feet().y);
-    popped = std::max(popped, spring.anim->transform().localScale().y);
-    return p().charVelocity.y > -1;
-  }, 3);
+  RunWhile(
+      [&] {
+        highest = std::max(highest, feet().y);
+        popped = std::max(popped, spring.anim->transform().localScale().y);
+        return p().charVelocity.y > -1;
+      },
+      3);
   const float expected = force * force / (2 * configs().Gravity);
   EXPECT_GT(popped, 1.5f * spring.anim->originalScale.y) << "the spring's top bounced";
   EXPECT_NEAR(highest - top, expected, 0.1f * expected + 0.1f);
@@ -78,10 +80,12 @@ TEST_F(MechanismsTest, CollapsingFloorShakesDropsAndComesBackOnReplay) {
   ASSERT_TRUE(WalkUntil([this] { return feet().z > 65.2f; }, 3));
   ASSERT_TRUE(floor.isCollapsed);
   bool shook = false;
-  RunWhile([&] {
-    shook |= glm::length(floor.transform().position() - rest) > 0.01f;
-    return Shown(floor.gameObject());
-  }, 2);
+  RunWhile(
+      [&] {
+        shook |= glm::length(floor.transform().position() - rest) > 0.01f;
+        return Shown(floor.gameObject());
+      },
+      2);
   EXPECT_TRUE(shook);
   EXPECT_NEAR(feet().y, 2, 0.2f) << "still up while it shook";
   ASSERT_TRUE(RunUntil([this] { return feet().y < 0.3f; }, 2)) << "dropped to the ground";
@@ -234,8 +238,7 @@ TEST_F(MechanismsTest, ReviveAndReplayResetTheRoomAsEachMechanismSays) {
        [&] { return Shown(bomb); }, true, true},
       {"collapsing floor", [&] { collapse.GetComponent<CollapseGroundZ>()->Collapse(); }, 0,
        [&] { return Shown(collapse); }, false, true},
-      {"gate", plate("Active Plate"), 0, [&] { return Shown(gate); }, false,
-       true},
+      {"gate", plate("Active Plate"), 0, [&] { return Shown(gate); }, false, true},
       {"sliding bridge", plate("Move Plate"), 5,
        [&] { return glm::length(bridge.position() - bridgeStart) < 0.01f; }, false, true},
       {"drawbridge", plate("Drawbridge Plate"), 1.5,

@@ -9,9 +9,9 @@
 #include "engine/core/game_object.h"
 #include "engine/tween/tween_system.h"
 #include "engine/ui/button.h"
-#include "game/level/move_object_once.h"
 #include "game/level/button_switch_z.h"
 #include "game/level/collapse_ground_z.h"
+#include "game/level/move_object_once.h"
 #include "game/level/scene_markers_z.h"
 #include "game/level/toggler_group_z.h"
 #include "game/level/toggler_z.h"
@@ -251,8 +251,8 @@ TEST_P(PlateGateTest, PlateOpensTheGateAndTheReplayClosesIt) {
 
   Place(lane + " Start");
   ASSERT_TRUE(WalkUntil([this] { return feet().z > 89; }, 4)) << "walked through the open gate";
-  EXPECT_TRUE(Get<CollapseGroundZ>(lane == "Active Toggler" ? "Active Plate" : "Group Plate")
-                  .isCollapsed);
+  EXPECT_TRUE(
+      Get<CollapseGroundZ>(lane == "Active Toggler" ? "Active Plate" : "Group Plate").isCollapsed);
 
   flow_test::gameplay().Replay();
   Frames(1);
@@ -282,8 +282,7 @@ TEST_F(MechanismsTest, PlatesStartTheFanAndTheMannequin) {
     std::function<bool()> open;
   };
   const Case cases[] = {
-      {"Spin Toggler",
-       [&] { return std::abs(glm::dot(rotor.localRotation(), rest)) < 0.99f; }},
+      {"Spin Toggler", [&] { return std::abs(glm::dot(rotor.localRotation(), rest)) < 0.99f; }},
       {"Anim Toggler", [&] { return mannequin->CurrentState() == AnimationState::Happy; }},
   };
   for (const Case& c : cases) {

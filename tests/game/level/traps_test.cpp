@@ -57,18 +57,18 @@ TEST_P(KillTrapTest, KillsOnceAndOnlyThroughTheShieldWhenForced) {
   EXPECT_TRUE(IsOpen(c.offer));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lanes, KillTrapTest,
-    testing::Values(KillCase{"Spikes", false, true, "ReviveGUIZ"},
-                    KillCase{"Spikes", true, false, ""},
-                    KillCase{"Blade", false, true, "RipGUIZ"},
-                    KillCase{"Blade", true, true, "RipGUIZ"},
-                    KillCase{"Hidden Trap", false, true, "ReviveGUIZ"}),
-    [](const auto& param) {
-      std::string n = std::string(param.param.lane) + (param.param.shielded ? "Shielded" : "");
-      std::erase(n, ' ');
-      return n;
-    });
+INSTANTIATE_TEST_SUITE_P(Lanes, KillTrapTest,
+                         testing::Values(KillCase{"Spikes", false, true, "ReviveGUIZ"},
+                                         KillCase{"Spikes", true, false, ""},
+                                         KillCase{"Blade", false, true, "RipGUIZ"},
+                                         KillCase{"Blade", true, true, "RipGUIZ"},
+                                         KillCase{"Hidden Trap", false, true, "ReviveGUIZ"}),
+                         [](const auto& param) {
+                           std::string n = std::string(param.param.lane) +
+                                           (param.param.shielded ? "Shielded" : "");
+                           std::erase(n, ' ');
+                           return n;
+                         });
 
 TEST_F(MechanismsTest, TrackedTrapLogsWhereItStruck) {
   Place("Blade Start");
@@ -128,8 +128,8 @@ TEST_F(MechanismsTest, LobsterTurnsSnapsAndTurnsBackOnRevive) {
   CountDeaths();
   p().SetPosition(at + engine::Vector3(1, 1.05f, 0), lobster.transform().rotation());
   Run(0.35);
-  const engine::Quaternion facing = KeltoExtension::TransformExtension::GetCharacterLookRotation(
-      at, p().transform().position());
+  const engine::Quaternion facing =
+      KeltoExtension::TransformExtension::GetCharacterLookRotation(at, p().transform().position());
   EXPECT_NEAR(std::abs(glm::dot(lobster.transform().rotation(), facing)), 1, 1e-3)
       << "faces the player";
   EXPECT_EQ(anim.CurrentStateName(), "Attack");
