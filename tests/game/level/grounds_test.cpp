@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/input/input_script.h"
+#include "engine/input/input_script_player.h"
 #include "game/flow/data/vehicle_data_z.h"
 #include "game/level/bear_trap.h"
 #include "game/level/collapse_ground_z.h"
@@ -193,6 +195,24 @@ TEST_F(MechanismsTest, ChainOfPadsOpensTheWayOneWallAtATime) {
   EXPECT_FALSE(b.IsActivated());
   EXPECT_FALSE(c.IsActivated()) << "no next ground: never lit";
   EXPECT_FALSE(Shown(*a.effect.Get()));
+}
+
+// The same walk as a recorded script plays it: forward for 2.5 s, then a stop.
+TEST_F(MechanismsTest, ChainLaneWalkedByAnInputScript) {
+  engine::InputScriptPlayer script(
+      engine::ParseInputScript("1 stick 0 1\n"
+                               "+150 stick 0 0\n",
+                               "chain"));
+  engine::GameObject& wallB = Object("Chain Wall B");
+  Place("Chain Start");
+  const uint64_t base = engine.clocks().frameCount;
+  for (int i = 0; i < 200; ++i) {
+    script.Feed(engine.input(), engine.clocks().frameCount + 1 - base);
+    engine.Step(kFrame);
+  }
+  EXPECT_TRUE(script.finished());
+  EXPECT_FALSE(Shown(wallB));
+  EXPECT_GT(feet().z, 70);
 }
 
 TEST_F(MechanismsTest, DeadlyGroundKillsUnlessShielded) {
