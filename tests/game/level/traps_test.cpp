@@ -5,10 +5,12 @@
 #include <string>
 
 #include "engine/anim/animator.h"
+#include "game/flow/booster_manager_z.h"
 #include "game/level/lobster_trap_z.h"
 #include "game/level/trap_character_z.h"
 #include "game/level/trap_effect_z.h"
 #include "game/level/trap_z.h"
+#include "game/screens/gift_gui_z.h"
 #include "gui/gui_controller.h"
 #include "kit/transform_extension.h"
 #include "mechanisms_fixture.h"
@@ -215,6 +217,40 @@ TEST_F(MechanismsTest, TrapCreatureAnswerDecidesTheCatch) {
     }
   }
 }
+
+// With a shield offer due (the room's second death), the catch waits on the offer: taken, the
+// player walks on shielded; declined, the player dies with no revive offer.
+class TrapCreatureOfferTest : public MechanismsTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(TrapCreatureOfferTest, ShieldOfferDecidesTheCatch) {
+  const bool take = GetParam();
+  BoosterManagerZ& boosters = *BoosterManagerZ::Ins();
+  boosters.numPlayerDieInRoom = boosters.numDieToShowShield.at(0);
+  ASSERT_TRUE(boosters.CanShowShield());
+  Place("Trap Creature Start");
+  ASSERT_TRUE(WalkUntil([this] { return !p().IsActivated; }, 3));
+  ASSERT_TRUE(RunUntil([] { return IsOpen("GiftGUIZ"); }, 2)) << "the shield offered";
+  EXPECT_TRUE(p().IsAlive) << "held, not dead, while the offer is up";
+  auto* gift = GUIController::Ins()->GetGUI<GiftGUIZ>();
+  if (take)
+    gift->OnClickGet();
+  else
+    gift->OnClickClose();
+  ASSERT_TRUE(RunUntil([] { return !IsOpen("GiftGUIZ"); }, 10));
+  Run(0.5);
+  EXPECT_EQ(p().IsAlive, take);
+  EXPECT_EQ(p().IsInvincible, take);
+  if (take) {
+    EXPECT_TRUE(p().IsActivated) << "control is back";
+  } else {
+    Run(2.1);
+    EXPECT_TRUE(IsOpen("RipGUIZ"));
+    EXPECT_FALSE(IsOpen("ReviveGUIZ"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, TrapCreatureOfferTest, testing::Values(true, false),
+                         [](const auto& param) { return param.param ? "Taken" : "Declined"; });
 
 TEST_F(MechanismsTest, TrapCreatureIgnoresAShieldedPlayer) {
   p().ToggleShield(true);
