@@ -128,11 +128,13 @@ TEST_F(BareTogglerTest, ButtonSwitchFlipsItsObjectOnEveryClick) {
   EXPECT_TRUE(target->activeSelf());
 }
 
-TEST_F(BareTogglerTest, DisableStaticMakesItsObjectMovableOnItsFirstFrame) {
+// Cleared before any first frame, so a navigation surface baking on its own first frame
+// already leaves the object out.
+TEST_F(BareTogglerTest, DisableStaticMakesItsObjectMovableBeforeAnyFirstFrame) {
   GameObject* go = GameObject::Create("Crate");
   go->SetStatic(true);
   go->AddComponent<DisableStaticZ>();
-  EXPECT_TRUE(go->isStatic());
+  EXPECT_FALSE(go->isStatic());
   Frames(1);
   EXPECT_FALSE(go->isStatic());
 }
