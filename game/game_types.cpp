@@ -41,7 +41,9 @@
 #include "game/screens/save_game_gui_z.h"
 #include "game/screens/setting_group_z.h"
 #include "game/screens/setting_gui_z.h"
+#include "game/screens/select_skin_list_z.h"
 #include "game/screens/skin_gui_z.h"
+#include "game/screens/skin_item_z.h"
 #include "game/screens/stage_progress_ui_z.h"
 #include "game/screens/start_gui_z.h"
 #include "game/screens/take_damage_effect_z.h"
@@ -106,6 +108,8 @@ void RegisterGameTypes() {
   RegisterScreen<FlashGUIZ>("FlashGUIZ");
   RegisterScreen<CheckPointCGUIZ>("CheckPointCGUIZ");
   RegisterScreen<SkinGUIZ>("SkinGUIZ");
+  engine::TypeRegistry::RegisterComponent<SkinItemZ>("SkinItemZ");
+  engine::TypeRegistry::RegisterComponent<SelectSkinListZ>("SelectSkinListZ");
   RegisterScreen<SettingGUIZ>("SettingGUIZ");
   RegisterScreen<StartGUIZ>("StartGUIZ");
   RegisterScreen<SelectViewGUIZ>("SelectViewGUIZ");

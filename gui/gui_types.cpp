@@ -1,6 +1,7 @@
 #include "gui/gui_types.h"
 
 #include "engine/tween/ease.h"
+#include "gui/anim/glow_scale_fade.h"
 #include "gui/anim/graphic_fade.h"
 #include "gui/anim/graphic_move.h"
 #include "gui/anim/graphic_scale.h"
@@ -90,6 +91,7 @@ void RegisterGuiTypes() {
   TypeRegistry::RegisterComponent<ComplexYoyoAnimation>("ComplexYoyoAnimation");
   TypeRegistry::RegisterComponent<ScaleAnim>("ScaleAnim");
   TypeRegistry::RegisterComponent<SpinningAnim>("SpinningAnim");
+  TypeRegistry::RegisterComponent<GlowScaleFade>("GlowScaleFade");
   TypeRegistry::RegisterComponent<ClockWiseAnimation>("ClockWiseAnimation");
   TypeRegistry::RegisterComponent<FadingSpriteRenderer>("FadingSpriteRenderer");
   TypeRegistry::RegisterComponent<ColoringAnim>("ColoringAnim");

@@ -1,12 +1,14 @@
 #pragma once
-// The skins shop. Its content comes with the screens themselves; until then it opens and closes
-// through the screen manager like every screen.
+// The skins shop: every skin of the shop's list in its state, to get and to wear.
 #include "engine/content/reflector.h"
+#include "engine/core/handle.h"
+#include "game/screens/select_skin_list_z.h"
 #include "gui/base_pause_gui.h"
 
 class SkinGUIZ : public KeltoExtension::GUI::BasePauseGUI {
  public:
-  static void Reflect(engine::Reflector<SkinGUIZ>& r) {
-    r.Base<KeltoExtension::GUI::BasePauseGUI>();
-  }
+  engine::Ref<SelectSkinListZ> list;
+
+  static void Reflect(engine::Reflector<SkinGUIZ>& r);
+  void Open() override;
 };
