@@ -19,6 +19,7 @@
 #include "gui/anim/coloring_anim.h"
 #include "gui/anim/complex_yoyo_animation.h"
 #include "gui/anim/fading_sprite_renderer.h"
+#include "gui/anim/glow_scale_fade.h"
 #include "gui/anim/material_offset_anim.h"
 #include "gui/anim/scale_anim.h"
 #include "gui/anim/shaking_anim.h"
@@ -472,6 +473,49 @@ TEST_P(StopTest, RestoresWhatItShouldAndHoldsStill) {
 
 INSTANTIATE_TEST_SUITE_P(Members, StopTest, ::testing::ValuesIn(kStops),
                          [](const auto& param) { return std::string(param.param.name); });
+
+// Swells and fades out over 0.5 s, snaps back over 0.1 s: a 0.6 s cycle that runs on while the
+// game is paused and changes only the alpha of the image's colour.
+TEST_F(AnimTest, GlowSwellsFadesAndSnapsBackOnRealTime) {
+  engine::Time::SetTimeScale(0);
+  engine::GameObject& go = Subject(Reads::ImageColor);
+  image->SetColor(kRed);
+  Add<GlowScaleFade>([this](GlowScaleFade& g) { g.image = image; })(go);
+  engine.Step(0);  // its first frame starts it
+  auto* glow = go.GetComponent<GlowScaleFade>();
+  const struct {
+    double at;
+    float scale, alpha;
+  } samples[] = {{0, 1, 1},       {0.25, 1.1f, 0.5f}, {0.5, 1.2f, 0}, {0.55, 1.1f, 0.5f},
+                 {0.6, 1, 1},     {0.85, 1.1f, 0.5f}, {1.1, 1.2f, 0}, {1.15, 1.1f, 0.5f}};
+  // Finer steps than the suite's, to see inside the 0.1 s reset.
+  constexpr double kFine = 0.025;
+  double now = 0;
+  for (const auto& s : samples) {
+    for (int i = 0, n = static_cast<int>((s.at - now) / kFine + 0.5); i < n; ++i)
+      engine.Step(kFine);
+    now = s.at;
+    EXPECT_NEAR(go.transform().localScale().x, s.scale, 0.02) << "at " << s.at;
+    EXPECT_NEAR(glow->GetImageAlpha(), s.alpha, 0.02) << "at " << s.at;
+    EXPECT_EQ(Vector3(V(image->color())), Vector3(1, 0, 0)) << "at " << s.at;
+  }
+  Run(0.1);
+  glow->Stop();
+  EXPECT_EQ(go.transform().localScale(), Vector3(1, 1, 1));
+  EXPECT_EQ(image->color(), kRed);
+  Run(1);
+  EXPECT_EQ(go.transform().localScale(), Vector3(1, 1, 1));
+}
+
+TEST_F(AnimTest, GlowWithoutAnImageSaysSoAndStaysStill) {
+  engine::GameObject& go = Subject(Reads::Scale);
+  Add<GlowScaleFade>([](GlowScaleFade&) {})(go);
+  Frame();
+  EXPECT_EQ(engine::Log::Get().Count("Image is not assigned!"), 1u);
+  EXPECT_FLOAT_EQ(go.GetComponent<GlowScaleFade>()->GetImageAlpha(), 1);
+  Run(0.25);
+  EXPECT_EQ(go.transform().localScale(), Vector3(1, 1, 1));
+}
 
 // About the local z axis of a tilted object, backwards, a quarter turn per quarter of timeDo;
 // its position and scale are left alone.
