@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Opens the map, the checkpoint popup, the settings popup and the gift popup in a window at
-# 1280x720 and at 720x1280, as a player reaches them (the map key, walking onto room 2's
-# checkpoint, the pause button, the speed offer's key L), and keeps a screenshot of each in OUT
-# for a person to look at. Each must not be blank. Skipped (77) when there is no virtual X server.
+# Opens the map, the checkpoint popup, the settings popup, the gift popup and the skin shop in a
+# window at 1280x720 and at 720x1280, as a player reaches them (the map key, walking onto room 2's
+# checkpoint, the pause button, the speed offer's key L, the shop button), and keeps a screenshot
+# of each in OUT for a person to look at. Each must not be blank. Skipped (77) when there is no
+# virtual X server.
 set -u
 game=$1 check=$2 content=$3 fixtures=$4 out=$5
 work=$(mktemp -d)
@@ -33,5 +34,6 @@ for size in 1280x720 720x1280; do
   shoot checkpoint "$size" "$content/InputScripts/walk_to_room2.txt" 560
   shoot settings "$size" "$fixtures/settings_$size.txt" 300
   shoot gift "$size" "$fixtures/gift.txt" 300
+  shoot shop "$size" "$fixtures/shop_$size.txt" 300
 done
 echo "ok: screenshots in $out"
