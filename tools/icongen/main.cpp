@@ -1,7 +1,9 @@
-// Draws the booster and pickup icons from shapes, four samples a pixel, and the red vignette of
-// the damage flash, and writes RGBA PNGs:
-//   icongen [UI_DIR]   (default: content/Textures/UI; icons go to its Boosters folder)
-// Each icon is a coloured disc with a thick dark rim and a white sign, so it reads at 48 px.
+// Draws the booster and pickup icons from shapes, four samples a pixel, the red vignette of the
+// damage flash, the skin shop's previews and row backgrounds, and writes RGBA PNGs:
+//   icongen [UI_DIR]   (default: content/Textures/UI; icons go to its Boosters folder, skin
+//                       previews to its Skins folder)
+// Each icon is a coloured disc with a thick dark rim and a white sign, so it reads at 48 px; each
+// preview is a running figure in the skin's colours with a dark outline.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -105,6 +107,75 @@ bool WriteVignette(const std::filesystem::path& file) {
   return stbi_write_png(file.string().c_str(), n, n, 4, px.data(), n * 4) != 0;
 }
 
+// The distance from (x, y) to the segment a-b.
+float SegmentDistance(float x, float y, float ax, float ay, float bx, float by) {
+  const float dx = bx - ax, dy = by - ay, len2 = dx * dx + dy * dy;
+  // A segment of no length is a point (a disc once given a radius).
+  const float t = len2 > 0 ? std::clamp(((x - ax) * dx + (y - ay) * dy) / len2, 0.0f, 1.0f) : 0;
+  return std::hypot(x - (ax + t * dx), y - (ay + t * dy));
+}
+
+// A running figure: skin-toned head, shirt in the skin's colour, darker trousers, dark shoes, all
+// inside a dark outline so it stands out on any row.
+bool WriteFigure(const std::filesystem::path& file, Color shirt) {
+  const Color head{0.95f, 0.79f, 0.65f}, dark{0.08f, 0.1f, 0.13f};
+  const Color trousers{shirt.r * 0.55f, shirt.g * 0.55f, shirt.b * 0.55f};
+  struct Limb {
+    float ax, ay, bx, by, r;
+    const Color* color;
+  };
+  // In -1..1, y up.
+  const Limb limbs[] = {
+      {0, 0.58f, 0, 0.58f, 0.23f, &head},
+      {0, 0.29f, 0, -0.17f, 0.21f, &shirt},
+      {-0.17f, 0.21f, -0.46f, -0.12f, 0.1f, &shirt},
+      {0.17f, 0.21f, 0.46f, 0.42f, 0.1f, &shirt},
+      {-0.08f, -0.21f, -0.33f, -0.67f, 0.12f, &trousers},
+      {0.08f, -0.21f, 0.38f, -0.58f, 0.12f, &trousers},
+      {-0.33f, -0.67f, -0.5f, -0.75f, 0.1f, &dark},
+      {0.38f, -0.58f, 0.5f, -0.79f, 0.1f, &dark},
+  };
+  constexpr float kOutline = 0.05f;
+  std::vector<unsigned char> px(kSize * kSize * 4);
+  for (int py = 0; py < kSize; ++py)
+    for (int pxl = 0; pxl < kSize; ++pxl) {
+      float r = 0, g = 0, b = 0, a = 0;
+      for (int s = 0; s < 4; ++s) {
+        const float x = ((pxl + 0.25f + 0.5f * (s % 2)) / kSize) * 2 - 1;
+        const float y = 1 - ((py + 0.25f + 0.5f * (s / 2)) / kSize) * 2;
+        const Color* c = nullptr;
+        bool rim = false;
+        for (const Limb& l : limbs) {
+          const float d = SegmentDistance(x, y, l.ax, l.ay, l.bx, l.by);
+          if (d <= l.r) {
+            c = l.color;
+            break;
+          }
+          rim = rim || d <= l.r + kOutline;
+        }
+        if (!c && rim) c = &dark;
+        if (!c) continue;
+        r += c->r, g += c->g, b += c->b, a += 1;
+      }
+      unsigned char* o = &px[static_cast<size_t>((py * kSize + pxl) * 4)];
+      const auto to8 = [](float v) {
+        return static_cast<unsigned char>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f);
+      };
+      const float n = std::max(a, 1.0f);
+      o[0] = to8(r / n), o[1] = to8(g / n), o[2] = to8(b / n), o[3] = to8(a / 4);
+    }
+  return stbi_write_png(file.string().c_str(), kSize, kSize, 4, px.data(), kSize * 4) != 0;
+}
+
+// One flat opaque colour, for backgrounds a list takes in turn.
+bool WriteFlat(const std::filesystem::path& file, unsigned char r, unsigned char g,
+               unsigned char b) {
+  constexpr int n = 8;
+  std::vector<unsigned char> px;
+  for (int i = 0; i < n * n; ++i) px.insert(px.end(), {r, g, b, 255});
+  return stbi_write_png(file.string().c_str(), n, n, 4, px.data(), n * 4) != 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -176,6 +247,28 @@ int main(int argc, char** argv) {
   }
   if (!WriteVignette(ui / "damage_vignette.png")) {
     std::fprintf(stderr, "error: cannot write the vignette\n");
+    return 1;
+  }
+  // The shirts are the skins' materials.
+  const struct {
+    const char* name;
+    Color shirt;
+  } skins[] = {{"skin_blue", {0.18f, 0.44f, 0.86f}},
+               {"skin_red", {0.84f, 0.27f, 0.27f}},
+               {"skin_green", {0.25f, 0.64f, 0.36f}},
+               {"skin_gold", {0.88f, 0.65f, 0.15f}}};
+  std::filesystem::create_directories(ui / "Skins", ec);
+  for (const auto& skin : skins) {
+    const auto file = ui / "Skins" / (std::string(skin.name) + ".png");
+    if (!WriteFigure(file, skin.shirt)) {
+      std::fprintf(stderr, "error: cannot write %s\n", file.string().c_str());
+      return 1;
+    }
+    std::printf("%s\n", file.string().c_str());
+  }
+  if (!WriteFlat(ui / "row_a.png", 0x2B, 0x3D, 0x52) ||
+      !WriteFlat(ui / "row_b.png", 0x34, 0x4A, 0x63)) {
+    std::fprintf(stderr, "error: cannot write the row backgrounds\n");
     return 1;
   }
   return 0;
