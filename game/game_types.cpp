@@ -32,6 +32,7 @@
 #include "game/screens/list_check_point_item_z.h"
 #include "game/screens/load_world_gui_z.h"
 #include "game/screens/lose_gui_z.h"
+#include "game/screens/map_button_z.h"
 #include "game/screens/map_gui_z.h"
 #include "game/screens/moving_tutorial_z.h"
 #include "game/screens/play_gui_z.h"
@@ -92,6 +93,7 @@ void RegisterGameTypes() {
   engine::TypeRegistry::RegisterComponent<BonusPointerZ>("BonusPointerZ");
   RegisterScreen<CurrencyGUIZ>("CurrencyGUIZ");
   RegisterScreen<MapGUIZ>("MapGUIZ");
+  engine::TypeRegistry::RegisterComponent<MapButtonZ>("MapButtonZ");
   engine::TypeRegistry::RegisterComponent<ListCheckPointItemZ>("ListCheckPointItemZ");
   RegisterScreen<CheckPointGUIZ>("CheckPointGUIZ");
   RegisterScreen<CompleteGameGUIZ>("CompleteGameGUIZ");
