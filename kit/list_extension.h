@@ -166,7 +166,7 @@ std::vector<T> ReverseList(const std::vector<T>& list) {
 // A lazy view from the last element to the first; the list must outlive it.
 template <class T>
 auto ReverseEnumerable(const std::vector<T>& list) {
-  return std::views::reverse(list);
+  return std::ranges::subrange(list.rbegin(), list.rend());
 }
 
 }  // namespace KeltoExtension::ListExtension

@@ -39,7 +39,7 @@ auto Named(std::string_view name) {
 }
 auto NamedAny(std::span<const std::string> names) {
   return [names](const Transform& t) {
-    return std::ranges::find(names, t.gameObject().name()) != names.end();
+    return std::find(names.begin(), names.end(), t.gameObject().name()) != names.end();
   };
 }
 auto NameContains(std::string_view part) {

@@ -2,6 +2,9 @@
 // and runs it on a host.
 #include <fmt/format.h>
 #include <unistd.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <csignal>
 #include <cstdio>
@@ -23,6 +26,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/render_settings.h"
 #include "engine/store/store.h"
+#include "engine/store/watched_store.h"
 #include "game/flow/application_data.h"
 #include "game/flow/content_check.h"
 #include "game/flow/world_loader_z.h"
@@ -39,6 +43,24 @@ volatile std::sig_atomic_t g_stop = 0;
 void OnSignal(int) { g_stop = 1; }
 
 namespace fs = std::filesystem;
+
+// Everything a run holds, in the order it must be torn down (the engine before the window).
+struct Session {
+  std::optional<engine::InputScriptPlayer> script;
+  std::unique_ptr<engine::Store> store;
+  std::unique_ptr<engine::WindowHost> window;
+  std::unique_ptr<engine::Engine> engine;
+  engine::FrameStats stats;
+};
+
+#ifdef __EMSCRIPTEN__
+// The page's running game, for the page's own calls below.
+Session* g_session = nullptr;
+
+void SyncSave() {
+  EM_ASM({ if (Module.syncSave) Module.syncSave(); });
+}
+#endif
 
 // --content, else $PARKOUR_CONTENT, else the nearest "content" folder above the working folder
 // or above the executable (so a build under build/<config>/ finds the repository's content).
@@ -130,11 +152,21 @@ int Run(const Options& o, const char* argv0) {
     return 1;
   }
   const std::string savePath = o.save.empty() ? DefaultSavePath("parkour") : o.save;
-  std::unique_ptr<Store> store = OpenSqliteStore(savePath);
+  // Held on the heap: in the browser the page's frame callback runs the game after Run returns.
+  auto session = std::make_unique<Session>();
+  session->script = std::move(script);
+  session->store = OpenSqliteStore(savePath);
+#ifdef __EMSCRIPTEN__
+  session->store = std::make_unique<WatchedStore>(std::move(session->store));
+#endif
 
   // The window outlives the engine: its renderer and sound device need the context and SDL.
-  std::unique_ptr<WindowHost> window;
+#ifdef __EMSCRIPTEN__
+  const bool display = true;  // the page's canvas
+#else
   const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+#endif
+  std::unique_ptr<WindowHost>& window = session->window;
   if (!o.headless && display) {
     window = std::make_unique<WindowHost>();
     std::string why;
@@ -147,8 +179,9 @@ int Run(const Options& o, const char* argv0) {
   if (!window && !o.screenshot.empty())
     Log::Warning("--screenshot needs a window: no screenshot written");
 
-  Engine engine(EngineConfig{.seed = o.seed});
-  engine.SetStore(store.get());
+  session->engine = std::make_unique<Engine>(EngineConfig{.seed = o.seed});
+  Engine& engine = *session->engine;
+  engine.SetStore(session->store.get());
   // Providers belong to the engine they serve; the file is kept to ask at exit whether every
   // event reached it.
   API::LogEvent::FileAnalyticsService* analyticsFile = nullptr;
@@ -187,15 +220,26 @@ int Run(const Options& o, const char* argv0) {
 
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
-  FrameStats stats;
+  FrameStats& stats = session->stats;
   const RunLimits limits{o.frames, o.seconds};
   // Before each frame: the script's events of the frame about to run, on both hosts.
-  const auto beforeFrame = [&script](Engine& e) {
+  const auto beforeFrame = [s = session.get()](Engine& e) {
     if (g_stop) e.Quit(0);
-    if (script) script->Feed(e.input(), e.clocks().frameCount + 1);
+    if (s->script) s->script->Feed(e.input(), e.clocks().frameCount + 1);
+#ifdef __EMSCRIPTEN__
+    // The browser keeps the save only once synced: what the last frame stored goes now.
+    if (static_cast<WatchedStore*>(s->store.get())->TakeWritten()) SyncSave();
+#endif
   };
   int code = window ? window->Run(engine, limits, o.stats ? &stats : nullptr, beforeFrame)
                     : HeadlessHost().Run(engine, limits, o.stats ? &stats : nullptr, beforeFrame);
+#ifdef __EMSCRIPTEN__
+  // The page runs the game from here on, for as long as it is open.
+  if (window) {
+    g_session = session.release();
+    return code;
+  }
+#endif
   Log::Info(fmt::format("stopped after {} frames, {:.2f} s of game time",
                         engine.clocks().frameCount, engine.clocks().time));
   if (o.stats) std::printf("%s\n", stats.Line().c_str());
@@ -206,6 +250,21 @@ int Run(const Options& o, const char* argv0) {
 }
 
 }  // namespace
+
+#ifdef __EMSCRIPTEN__
+// The page reads and writes the save through these (its smoke test checks that what was stored
+// before a reload is there after it).
+extern "C" {
+EMSCRIPTEN_KEEPALIVE const char* parkour_get_string(const char* key) {
+  static std::string value;
+  value = g_session ? g_session->store->GetString(key) : "";
+  return value.c_str();
+}
+EMSCRIPTEN_KEEPALIVE void parkour_set_string(const char* key, const char* value) {
+  if (g_session) g_session->store->SetString(key, value);
+}
+}
+#endif
 
 int main(int argc, char** argv) {
   Options o;

@@ -1,13 +1,34 @@
 #include "engine/render/gl_program.h"
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/error.h"
 
 namespace engine {
 namespace {
 
-GLuint Compile(const char* name, GLenum stage, const char* source) {
+// The sources are written once, for GLSL 3.30; GLES 3 (WebGL 2) gets its own version line and
+// the precisions it has no default for in their place.
+constexpr std::string_view kDesktopVersion = "#version 330 core\n";
+#ifdef __EMSCRIPTEN__
+constexpr std::string_view kVersion =
+    "#version 300 es\n"
+    "precision highp float;\nprecision highp int;\n"
+    "precision highp sampler2D;\nprecision highp sampler2DShadow;\n";
+#else
+constexpr std::string_view kVersion = kDesktopVersion;
+#endif
+
+GLuint Compile(const char* name, GLenum stage, std::string_view text) {
+  std::string full;
+  if (text.starts_with(kDesktopVersion)) {
+    full.reserve(text.size() + kVersion.size());
+    full.append(kVersion).append(text.substr(kDesktopVersion.size()));
+  } else {
+    full = text;
+  }
+  const char* source = full.c_str();
   const GLuint shader = glCreateShader(stage);
   glShaderSource(shader, 1, &source, nullptr);
   glCompileShader(shader);

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "engine/content/content.h"
 #include "engine/core/engine.h"
@@ -725,8 +726,9 @@ void GlRenderer::Impl::RenderShadows(const Camera& cam, float aspect, const Ligh
   if (!shadowFbo) {
     glGenTextures(1, &shadowTexture);
     glBindTexture(GL_TEXTURE_2D, shadowTexture);
+    // 24-bit depth takes unsigned ints in GLES 3 / WebGL 2 as in desktop GL.
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0,
-                 GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+                 GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -736,7 +738,8 @@ void GlRenderer::Impl::RenderShadows(const Camera& cam, float aspect, const Ligh
     glGenFramebuffers(1, &shadowFbo);
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture, 0);
-    glDrawBuffer(GL_NONE);
+    const GLenum none = GL_NONE;  // glDrawBuffer is not in GLES 3
+    glDrawBuffers(1, &none);
     glReadBuffer(GL_NONE);
   }
 
@@ -1068,12 +1071,13 @@ void GlRenderer::Impl::DrawUi(int w, int h, RenderStats& stats) {
     if (!atlas->texture) {
       glGenTextures(1, &atlas->texture);
       glBindTexture(GL_TEXTURE_2D, atlas->texture);
-      glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas->width(), atlas->height(), 0, GL_RED,
-                   GL_UNSIGNED_BYTE, atlas->pixels().data());
-      // Coverage becomes alpha over white, so the vertex colour tints it.
-      const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
-      glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+      // Coverage becomes alpha over white, so the vertex colour tints it. Spelled out once per
+      // atlas: WebGL 2 has no texture swizzle.
+      const std::vector<uint8_t>& coverage = atlas->pixels();
+      std::vector<uint8_t> rgba(coverage.size() * 4, 255);
+      for (size_t i = 0; i < coverage.size(); ++i) rgba[i * 4 + 3] = coverage[i];
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, atlas->width(), atlas->height(), 0, GL_RGBA,
+                   GL_UNSIGNED_BYTE, rgba.data());
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     }
