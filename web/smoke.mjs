@@ -30,8 +30,18 @@ try {
   await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 1, isMobile: true,
                            hasTouch: true });
   const errors = [];
-  page.on('pageerror', (e) => errors.push(String(e)));
-  page.on('console', (m) => { if (process.env.SMOKE_LOG || m.type() === 'error') console.log(`page: ${m.text()}`); });
+  // A fault in the page ends every wait at once rather than at its timeout.
+  page.on('pageerror', (e) => {
+    errors.push(String(e));
+    page.evaluate((t) => { if (window.parkour) window.parkour.error = window.parkour.error || t; },
+                  String(e)).catch(() => {});
+  });
+  let opened = Date.now(), playableAt = null;
+  page.on('console', (m) => {
+    // The loading screen shows the banner as it closes: from then on the world is playable.
+    if (playableAt === null && m.text().includes('ShowBanner')) playableAt = Date.now() - opened;
+    if (process.env.SMOKE_LOG || m.type() === 'error') console.log(`[${Date.now() - opened}] page: ${m.text()}`);
+  });
 
   // The first frame the game draws, or the reason there is none.
   const firstFrame = async (timeoutMs) => {
@@ -39,17 +49,27 @@ try {
                                { timeout: timeoutMs, polling: 100 });
     return page.evaluate(() => ({ ...window.parkour }));
   };
-  const waitFrames = (n) => page.waitForFunction((target) => window.parkour.frames >= target,
+  const waitFrames = (n) => page.waitForFunction((target) => window.parkour.frames >= target || window.parkour.error,
                                                  { timeout: 120000, polling: 100 }, n);
 
+  opened = Date.now();
   await page.goto(url, { waitUntil: 'load' });
   const first = await firstFrame(Number(process.env.SMOKE_TIMEOUT_MS || 180000));
   check(!first.error, `the game runs (${first.error || 'no error'})`);
-  console.log(`first frame: ${Math.round(first.firstFrameMs)} ms after the page's script`);
+  // Playable: the first frame drawn once a world's scene is up.
+  await page.waitForFunction(() => window.parkour.error ||
+      window.parkour.scenes.some((s) => /^World/.test(s.name) && window.parkour.frames > s.frame),
+      { timeout: 120000, polling: 50 });
+  const world = await page.evaluate(() => window.parkour.scenes.find((s) => /^World/.test(s.name)));
+  check(!!world, `a world comes up (${world ? world.name : 'none'})`);
+  console.log(`first frame ${Math.round(first.firstFrameMs)} ms, world scene up ` +
+              `(${world && world.name}) ${world && Math.round(world.ms)} ms after the page opened`);
 
-  // Let the first scene hand over to the world, then play a little.
-  await waitFrames(first.frames + 90);
   const box = { w: 390, h: 844 };
+  for (let i = 0; i < 300 && playableAt === null; i++) await sleep(100);
+  check(playableAt !== null, `the loading screen closes (${playableAt} ms after the page opened)`);
+  await waitFrames((await page.evaluate(() => window.parkour.frames)) + 10);
+  await page.screenshot({ path: `${root}/smoke.png` });
   await page.touchscreen.tap(box.w / 2, box.h / 2);
   await waitFrames((await page.evaluate(() => window.parkour.frames)) + 30);
   // A drag on the left of the screen walks the character (the stick follows the finger).
@@ -61,16 +81,21 @@ try {
   await waitFrames((await page.evaluate(() => window.parkour.frames)) + 60);
   await page.touchscreen.touchEnd();
   await waitFrames((await page.evaluate(() => window.parkour.frames)) + 30);
-  await page.screenshot({ path: `${root}/smoke.png` });
+  await page.screenshot({ path: `${root}/smoke-played.png` });
 
-  const stats = await page.evaluate(() => {
-    const ms = window.parkour.frameMs.slice(30).sort((a, b) => a - b);
-    return { frames: window.parkour.frames, median: ms[Math.floor(ms.length / 2)] || 0,
-             p95: ms[Math.floor(ms.length * 0.95)] || 0, error: window.parkour.error };
-  });
+  const stats = await page.evaluate((from) => {
+    const pick = (list) => {
+      const ms = list.slice(from).sort((a, b) => a - b);
+      return { median: ms[Math.floor(ms.length / 2)] || 0, p95: ms[Math.floor(ms.length * 0.95)] || 0 };
+    };
+    return { frames: window.parkour.frames, step: pick(window.parkour.frameMs),
+             interval: pick(window.parkour.intervalMs), error: window.parkour.error };
+  }, world ? world.frame : 0);
   check(!stats.error, `no fault while playing (${stats.error || 'none'})`);
-  console.log(`frame time (engine step, in wasm): median ${stats.median.toFixed(1)} ms, ` +
-              `95th ${stats.p95.toFixed(1)} ms over ${stats.frames} frames`);
+  const f = (x) => x.toFixed(1);
+  console.log(`frame time in the world: step median ${f(stats.step.median)} ms (95th ` +
+              `${f(stats.step.p95)}), frame to frame median ${f(stats.interval.median)} ms ` +
+              `(95th ${f(stats.interval.p95)}) over ${stats.frames} frames`);
 
   // A value stored now must come back after a reload, through the browser's save.
   const nonce = `smoke-${Date.now()}`;
@@ -78,6 +103,7 @@ try {
     Module.onSaved = () => done();
     Module.ccall('parkour_set_string', null, ['string', 'string'], ['smoke_check', v]);
   }), nonce);
+  opened = Date.now();
   await page.reload({ waitUntil: 'load' });
   const again = await firstFrame(Number(process.env.SMOKE_TIMEOUT_MS || 180000));
   check(!again.error, 'the game runs again after the reload');
@@ -85,6 +111,18 @@ try {
     Module.ccall('parkour_get_string', 'string', ['string'], ['smoke_check']));
   check(stored === nonce, `the stored value survives the reload (${stored})`);
   check(errors.length === 0, `no page errors${errors.length ? ': ' + errors.join('; ') : ''}`);
+
+  // Without WebGL 2 the page says so instead of loading the game.
+  const bare = await puppeteer.launch({ executablePath: chromium, headless: true,
+                                        args: ['--no-sandbox', '--disable-webgl', '--disable-3d-apis'] });
+  try {
+    const p = await bare.newPage();
+    await p.goto(url, { waitUntil: 'load' });
+    const text = await p.$eval('#status', (e) => e.textContent);
+    check(/WebGL 2/.test(text), `without WebGL 2 the page says so ("${text}")`);
+  } finally {
+    await bare.close();
+  }
   code = failures.length ? 1 : 0;
 } catch (e) {
   failures.push(String(e));

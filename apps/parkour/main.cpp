@@ -51,6 +51,9 @@ struct Session {
   std::unique_ptr<engine::WindowHost> window;
   std::unique_ptr<engine::Engine> engine;
   engine::FrameStats stats;
+#ifdef __EMSCRIPTEN__
+  engine::Subscription sceneLoaded;  // tells the page when a scene is up
+#endif
 };
 
 #ifdef __EMSCRIPTEN__
@@ -209,6 +212,13 @@ int Run(const Options& o, const char* argv0) {
   if (!o.scene.empty() && !fs::is_regular_file(content.FilePath("Scenes/" + o.scene)))
     throw FatalError("--scene: no scene '" + Printable(o.scene) + "' in " + content.root() +
                      "/Scenes");
+#ifdef __EMSCRIPTEN__
+  // The page counts the first playable frame from the first world scene that is up.
+  session->sceneLoaded = engine.scenes().sceneLoaded.Subscribe([](Scene& scene) {
+    EM_ASM({ if (Module.onSceneLoaded) Module.onSceneLoaded(UTF8ToString($0)); },
+           scene.name().c_str());
+  });
+#endif
   WorldLoaderZ::firstSceneOverride = o.scene;
   if (o.navDebug) {
     GameObject* view = GameObject::Create("Nav Debug View");
