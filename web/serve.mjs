@@ -1,9 +1,10 @@
-// A static server for build/web: the right types for the wasm and the packed content, no cache
-// so a rebuild shows at once. Run directly: node web/serve.mjs [folder] [host] [port].
+// A static server for build/web: the right types for the wasm and the packed content, gzip, no
+// cache so a rebuild shows at once. Run directly: node web/serve.mjs [folder] [host] [port].
 import { createReadStream, statSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { extname, join, normalize, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { createGzip } from 'node:zlib';
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.mjs': 'text/javascript',
@@ -20,9 +21,16 @@ export function serve(root, host, port) {
     try {
       if (statSync(file).isDirectory()) file = join(file, 'index.html');
       const size = statSync(file).size;
-      res.writeHead(200, { 'Content-Type': TYPES[extname(file)] || 'application/octet-stream',
-                           'Content-Length': size, 'Cache-Control': 'no-store' });
-      createReadStream(file).pipe(res);
+      const headers = { 'Content-Type': TYPES[extname(file)] || 'application/octet-stream',
+                        'Cache-Control': 'no-store' };
+      // A phone on Wi-Fi gets the wasm and content at about a third of their size.
+      if (/\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
+        res.writeHead(200, { ...headers, 'Content-Encoding': 'gzip', Vary: 'Accept-Encoding' });
+        createReadStream(file).pipe(createGzip({ level: 6 })).pipe(res);
+      } else {
+        res.writeHead(200, { ...headers, 'Content-Length': size });
+        createReadStream(file).pipe(res);
+      }
     } catch {
       res.writeHead(404).end('not found');
     }

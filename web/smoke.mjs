@@ -110,6 +110,14 @@ try {
   const stored = await page.evaluate(() =>
     Module.ccall('parkour_get_string', 'string', ['string'], ['smoke_check']));
   check(stored === nonce, `the stored value survives the reload (${stored})`);
+  // Turned sideways on a dense screen, the canvas still fills it at the device's pixel ratio.
+  await page.setViewport({ width: 844, height: 390, deviceScaleFactor: 3, isMobile: true,
+                           hasTouch: true, isLandscape: true });
+  await waitFrames((await page.evaluate(() => window.parkour.frames)) + 10);
+  const canvas = await page.evaluate(() => [document.getElementById('canvas').width,
+                                            document.getElementById('canvas').height]);
+  check(canvas[0] === 844 * 3 && canvas[1] === 390 * 3,
+        `the canvas follows a turn to landscape at pixel ratio 3 (${canvas.join('x')})`);
   check(errors.length === 0, `no page errors${errors.length ? ': ' + errors.join('; ') : ''}`);
 
   // Without WebGL 2 the page says so instead of loading the game.
