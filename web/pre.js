@@ -22,5 +22,9 @@ Module.preRun.push(function () {
       if (again) { again = false; Module.syncSave(); }
     });
   };
+  // A phone may end a page in the background without a pagehide: going hidden syncs too.
   window.addEventListener('pagehide', function () { Module.syncSave(); });
+  document.addEventListener('visibilitychange', function () {
+    if (document.visibilityState === 'hidden') Module.syncSave();
+  });
 });
