@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <optional>
 
@@ -43,6 +45,13 @@ Format ReadFormat(std::span<const uint8_t> chunk) {
   return f;
 }
 
+// Float files may hold anything: NaN would poison every mix it reaches and a value beyond
+// float's range cannot be converted, so a sample is made finite and kept to [-1, 1] first.
+float FloatSample(double v) {
+  if (std::isnan(v)) return 0.0f;
+  return static_cast<float>(std::clamp(v, -1.0, 1.0));
+}
+
 float Sample(const uint8_t* p, const Format& f) {
   switch (f.bits) {
     case 8:
@@ -60,13 +69,13 @@ float Sample(const uint8_t* p, const Format& f) {
       if (f.encoding == kFormatFloat) {
         float v;
         std::memcpy(&v, p, 4);
-        return v;
+        return FloatSample(v);
       }
       return static_cast<float>(static_cast<double>(static_cast<int32_t>(U32(p))) / 2147483648.0);
     default: {
       double v;
       std::memcpy(&v, p, 8);
-      return static_cast<float>(v);
+      return FloatSample(v);
     }
   }
 }

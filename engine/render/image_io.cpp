@@ -1,6 +1,10 @@
 #include "engine/render/image_io.h"
 
+#include <fstream>
+#include <iterator>
 #include <limits>
+#include <optional>
+#include <string>
 
 #include "engine/render/gl_renderer.h"
 
@@ -22,15 +26,48 @@ bool Take(stbi_uc* data, int w, int h, Image& out) {
   stbi_image_free(data);
   return true;
 }
+
+
+// stb_image copies an empty first IDAT chunk into a buffer it has not made yet (a copy of 0
+// bytes from a null pointer, undefined behaviour). An empty chunk carries nothing, so a PNG that
+// has one is decoded without it; the other chunks go through untouched, CRCs and all.
+std::optional<std::string> WithoutEmptyIdat(std::string_view png) {
+  static constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
+  if (!png.starts_with(kSignature)) return std::nullopt;
+  auto be32 = [&](size_t at) {
+    return static_cast<uint32_t>(static_cast<uint8_t>(png[at])) << 24 |
+           static_cast<uint32_t>(static_cast<uint8_t>(png[at + 1])) << 16 |
+           static_cast<uint32_t>(static_cast<uint8_t>(png[at + 2])) << 8 |
+           static_cast<uint32_t>(static_cast<uint8_t>(png[at + 3]));
+  };
+  std::optional<std::string> kept;
+  size_t copied = 0;
+  for (size_t at = kSignature.size(); at + 12 <= png.size();) {
+    const uint32_t length = be32(at);
+    if (length > png.size() - at - 12) break;  // cut short: stb_image reports it
+    const size_t next = at + 12 + length;
+    if (length == 0 && png.substr(at + 4, 4) == "IDAT") {
+      if (!kept) kept.emplace();
+      kept->append(png.substr(copied, at - copied));
+      copied = next;
+    }
+    at = next;
+  }
+  if (kept) kept->append(png.substr(copied));
+  return kept;
+}
 }  // namespace
 
 bool LoadImage(const std::string& file, Image& out) {
-  int w = 0, h = 0, channels = 0;
-  stbi_uc* data = stbi_load(file.c_str(), &w, &h, &channels, 4);
-  return Take(data, w, h, out);
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return false;
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return !in.bad() && DecodeImage(bytes, out);
 }
 
 bool DecodeImage(std::string_view bytes, Image& out) {
+  const std::optional<std::string> cleaned = WithoutEmptyIdat(bytes);
+  if (cleaned) bytes = *cleaned;
   if (bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) return false;
   int w = 0, h = 0, channels = 0;
   stbi_uc* data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
