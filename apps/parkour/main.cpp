@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "apps/parkour/acknowledged_store.h"
 #include "apps/parkour/options.h"
 #include "engine/content/content.h"
 #include "engine/core/application.h"
@@ -162,6 +163,7 @@ int Run(const Options& o, const char* argv0) {
 #ifdef __EMSCRIPTEN__
   session->store = std::make_unique<WatchedStore>(std::move(session->store));
 #endif
+  if (o.logSaves) session->store = parkour::AcknowledgeWrites(std::move(session->store));
 
   // The window outlives the engine: its renderer and sound device need the context and SDL.
 #ifdef __EMSCRIPTEN__

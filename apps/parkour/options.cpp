@@ -66,6 +66,8 @@ constexpr Flag kFlags[] = {
      [](Options& o, std::string_view f, std::string_view v) { o.content = Path(f, v); }},
     {"--log", "PATH", "write the debug log to this file",
      [](Options& o, std::string_view f, std::string_view v) { o.log = Path(f, v); }},
+    {"--log-saves", nullptr, "log each change to the save before it is written and once it is",
+     [](Options& o, std::string_view, std::string_view) { o.logSaves = true; }},
     {"--input-script", "FILE", "replay the timed input events of FILE by frame (see the README)",
      [](Options& o, std::string_view f, std::string_view v) { o.inputScript = Path(f, v); }},
     {"--seed", "N", "seed of the random source",

@@ -16,6 +16,7 @@ struct Options {
   std::string save;
   std::string content;
   std::string log;
+  bool logSaves = false;
   uint64_t seed = 1;
   bool stats = false;
   std::string screenshot;
