@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <limits>
 
 #include "engine/audio/audio_source.h"
 #include "tests/engine/audio/audio_fixture.h"
@@ -38,6 +39,21 @@ TEST_F(ClipImportTest, WavEncodingsDecodeToTheSameSamples) {
     EXPECT_FLOAT_EQ(clip->length(), 3.0f / 22050);
     for (size_t i = 0; i < stereo.size(); ++i)
       EXPECT_NEAR(clip->samples()[i], stereo[i], c.tolerance + 1e-7f) << "sample " << i;
+  }
+}
+
+// A float file can hold anything; the mixer gets finite samples within [-1, 1].
+TEST_F(ClipImportTest, FloatWavSamplesBeyondTheRangeAreKeptToIt) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const std::vector<float> wild = {std::nanf(""), 2.0f, -3.0f, inf, -inf, 0.5f};
+  const std::vector<float> kept = {0.0f, 1.0f, -1.0f, 1.0f, -1.0f, 0.5f};
+  for (int bits : {32, 64}) {
+    SCOPED_TRACE(bits);
+    const std::string path = "Audio/wild" + std::to_string(bits) + ".wav";
+    dir.Write(path, MakeWav(wild, 1, 8000, 3, bits));
+    const AudioClip* clip = content.Load<AudioClip>(path);
+    ASSERT_EQ(clip->frames(), kept.size());
+    for (size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(clip->samples()[i], kept[i]) << i;
   }
 }
 

@@ -1,4 +1,5 @@
 #include "engine/content/content.h"
+#include "engine/render/image_io.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -117,6 +118,21 @@ TEST_F(UiContentTest, AMissingOrBrokenPictureIsAContentError) {
     }
   }
   std::filesystem::remove_all(dir);
+}
+
+// An empty data chunk carries nothing: the picture decodes as it would without it (the decoder
+// would copy it from a buffer it has not made yet).
+TEST_F(UiContentTest, AnEmptyDataChunkIsSkipped) {
+  std::ifstream in(std::string(UI_FIXTURES) + "/Textures/UI/frame.png", std::ios::binary);
+  const std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_GT(png.size(), 33u);
+  // After the signature (8) and the header chunk (25): length 0, "IDAT", the CRC of "IDAT".
+  const std::string empty("\0\0\0\0IDAT\x35\xaf\x06\x1e", 12);
+  engine::Image plain, padded;
+  ASSERT_TRUE(DecodeImage(png, plain));
+  ASSERT_TRUE(DecodeImage(png.substr(0, 33) + empty + png.substr(33), padded));
+  EXPECT_EQ(padded.width, plain.width);
+  EXPECT_EQ(padded.rgba, plain.rgba);
 }
 
 }  // namespace
