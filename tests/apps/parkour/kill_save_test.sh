@@ -54,7 +54,7 @@ check_save() {
         if [ "$key" = "*" ]; then acked=(); else acked[$key]=$pending_value; fi
         pending_key="" ;;
     esac
-  done < <(grep -E '^saved?: ' "$log")
+  done < <(grep -s -E '^saved?: ' "$log")
   while IFS=$'\t' read -r key type value; do
     stored[$key]=$value types[$key]=$type
   done < <(sqlite3 -separator $'\t' "$save" "select key, type, value from settings")
@@ -75,7 +75,7 @@ same() {
 # The first placement of a launch names the room the save said.
 check_resume() {
   local log=$1 want=$2 at
-  at=$(grep -m1 '^Player at room ' "$log" | cut -d' ' -f4)
+  at=$(grep -s -m1 '^Player at room ' "$log" | cut -d' ' -f4)
   if [ -z "$at" ]; then
     unplaced=$((unplaced + 1))
   elif [ "$at" = "$want" ]; then
@@ -92,7 +92,7 @@ for i in $(seq 1 "$kills"); do
   "$game" --headless --frames 1000000 --content "$content" --save "$save" --log "$log" \
     --log-saves --input-script "$work/play.txt" >/dev/null 2>"$work/err$i" &
   pid=$!
-  sleep "$(awk -v r="$RANDOM" 'BEGIN { printf "%.3f", 0.4 + r / 32767 * 3.6 }')"
+  sleep "$(awk -v r="$RANDOM" 'BEGIN { printf "%.3f", 0.05 + r / 32767 * 3.95 }')"
   kill -KILL "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null
   check_save "$log" "$i"
