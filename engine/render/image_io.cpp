@@ -28,33 +28,45 @@ bool Take(stbi_uc* data, int w, int h, Image& out) {
 }
 
 
-// stb_image copies an empty first IDAT chunk into a buffer it has not made yet (a copy of 0
-// bytes from a null pointer, undefined behaviour). An empty chunk carries nothing, so a PNG that
-// has one is decoded without it; the other chunks go through untouched, CRCs and all.
-std::optional<std::string> WithoutEmptyIdat(std::string_view png) {
+// The chunk list of a PNG, checked before stb_image sees it. A chunk that claims more bytes than
+// the file has refuses the file: stb_image would first grow its buffer to the claimed length (up
+// to 2 GiB for a file of a few hundred bytes). An empty data chunk is dropped: stb_image would
+// copy it from a buffer it has not made yet (a copy of 0 bytes from a null pointer, undefined
+// behaviour), and it carries nothing. Other chunks go through untouched, CRCs and all.
+struct PngChunks {
+  bool ok = true;
+  std::optional<std::string> cleaned;  // the file without its empty data chunks, when it had any
+};
+
+PngChunks CheckPngChunks(std::string_view png) {
   static constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
-  if (!png.starts_with(kSignature)) return std::nullopt;
+  PngChunks out;
+  if (!png.starts_with(kSignature)) return out;
   auto be32 = [&](size_t at) {
     return static_cast<uint32_t>(static_cast<uint8_t>(png[at])) << 24 |
            static_cast<uint32_t>(static_cast<uint8_t>(png[at + 1])) << 16 |
            static_cast<uint32_t>(static_cast<uint8_t>(png[at + 2])) << 8 |
            static_cast<uint32_t>(static_cast<uint8_t>(png[at + 3]));
   };
-  std::optional<std::string> kept;
   size_t copied = 0;
   for (size_t at = kSignature.size(); at + 12 <= png.size();) {
     const uint32_t length = be32(at);
-    if (length > png.size() - at - 12) break;  // cut short: stb_image reports it
+    if (length > png.size() - at - 12) {
+      out.ok = false;
+      return out;
+    }
     const size_t next = at + 12 + length;
-    if (length == 0 && png.substr(at + 4, 4) == "IDAT") {
-      if (!kept) kept.emplace();
-      kept->append(png.substr(copied, at - copied));
+    const std::string_view type = png.substr(at + 4, 4);
+    if (length == 0 && type == "IDAT") {
+      if (!out.cleaned) out.cleaned.emplace();
+      out.cleaned->append(png.substr(copied, at - copied));
       copied = next;
     }
+    if (type == "IEND") break;
     at = next;
   }
-  if (kept) kept->append(png.substr(copied));
-  return kept;
+  if (out.cleaned) out.cleaned->append(png.substr(copied));
+  return out;
 }
 }  // namespace
 
@@ -66,8 +78,9 @@ bool LoadImage(const std::string& file, Image& out) {
 }
 
 bool DecodeImage(std::string_view bytes, Image& out) {
-  const std::optional<std::string> cleaned = WithoutEmptyIdat(bytes);
-  if (cleaned) bytes = *cleaned;
+  const PngChunks chunks = CheckPngChunks(bytes);
+  if (!chunks.ok) return false;
+  if (chunks.cleaned) bytes = *chunks.cleaned;
   if (bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) return false;
   int w = 0, h = 0, channels = 0;
   stbi_uc* data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),

@@ -89,6 +89,12 @@ TEST_F(UiContentTest, ATemplateBuildsALaidOutWorkingScreen) {
   EXPECT_NEAR(list.commands[0].color.a, 128 / 255.0f * 0.5f, 1e-6) << "times the group's alpha";
 }
 
+std::string ClaimingChunk(std::string png) {
+  const size_t idat = png.find("IDAT");
+  if (idat != std::string::npos && idat >= 4) png.replace(idat - 4, 4, "\x7f\xff\xff\xff");
+  return png;
+}
+
 // Decoded whole at load, so a cut picture stops a headless run as it would a window's draw.
 TEST_F(UiContentTest, AMissingOrBrokenPictureIsAContentError) {
   const std::filesystem::path dir =
@@ -105,6 +111,8 @@ TEST_F(UiContentTest, AMissingOrBrokenPictureIsAContentError) {
       {"none.png", {}, "file not found"},
       {"text.png", "hello", "not a PNG picture"},
       {"cut.png", png.substr(0, 80), "a broken PNG picture (it does not decode)"},
+      // A data chunk claiming 2 GiB: refused before any buffer grows to that.
+      {"claims.png", ClaimingChunk(png), "a broken PNG picture (it does not decode)"},
   };
   content.SetRoot(dir.string());
   for (const auto& c : cases) {
