@@ -1,13 +1,15 @@
 #include "engine/store/store.h"
 
 #include "engine/core/log.h"
+#include "engine/core/printable.h"
 
 namespace engine {
 
 void Store::WarnUnreadable(std::string_view key, std::string_view what) {
   if (warned_.find(key) != warned_.end()) return;
   warned_.emplace(key);
-  Log::Warning("stored setting '" + std::string(key) + "' " + std::string(what) +
+  // The key comes from the file: escaped, so a damaged save cannot drive the terminal.
+  Log::Warning("stored setting '" + Printable(key) + "' " + std::string(what) +
                ": its default is used");
 }
 

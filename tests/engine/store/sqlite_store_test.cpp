@@ -187,6 +187,16 @@ TEST_F(SqliteStoreTest, RowsItCannotReadGiveTheDefaultWithOneWarning) {
   }
 }
 
+// A key another program wrote with an escape sequence in it: the warning shows it escaped.
+TEST_F(SqliteStoreTest, AnUnreadableRowsKeyIsEscapedInTheWarning) {
+  OpenSqliteStore(path_);
+  RawDb(path_).Exec("INSERT INTO settings VALUES (char(27) || '[2Jk', 'int', 'x')");
+  auto store = OpenSqliteStore(path_);
+  Log::Get().Clear();
+  EXPECT_EQ(store->GetInt("\x1b[2Jk", 3), 3);
+  EXPECT_EQ(Log::Get().Count("stored setting '\\x1B[2Jk' cannot be read as an int"), 1u);
+}
+
 TEST_F(SqliteStoreTest, ANanInAFloatRowReadsAsNan) {
   OpenSqliteStore(path_);
   RawDb(path_).Exec("INSERT INTO settings VALUES ('f', 'float', 'nan')");
