@@ -28,8 +28,8 @@ bool Take(stbi_uc* data, int w, int h, Image& out) {
 }
 
 
-// The chunk list of a PNG, checked before stb_image sees it. A chunk that claims more bytes than
-// the file has refuses the file: stb_image would first grow its buffer to the claimed length (up
+// The chunk list of a PNG, checked before stb_image sees it. A chunk cut short, or one that
+// claims more bytes than the file has, refuses the file: stb_image would first grow its buffer to the claimed length (up
 // to 2 GiB for a file of a few hundred bytes). An empty data chunk is dropped: stb_image would
 // copy it from a buffer it has not made yet (a copy of 0 bytes from a null pointer, undefined
 // behaviour), and it carries nothing. Other chunks go through untouched, CRCs and all.
@@ -49,12 +49,12 @@ PngChunks CheckPngChunks(std::string_view png) {
            static_cast<uint32_t>(static_cast<uint8_t>(png[at + 3]));
   };
   size_t copied = 0;
-  for (size_t at = kSignature.size(); at + 12 <= png.size();) {
-    const uint32_t length = be32(at);
-    if (length > png.size() - at - 12) {
+  for (size_t at = kSignature.size(); at < png.size();) {
+    if (png.size() - at < 12 || be32(at) > png.size() - at - 12) {
       out.ok = false;
       return out;
     }
+    const uint32_t length = be32(at);
     const size_t next = at + 12 + length;
     const std::string_view type = png.substr(at + 4, 4);
     if (length == 0 && type == "IDAT") {
