@@ -9,8 +9,9 @@
 #include "engine/render/gl_renderer.h"
 
 #define STB_IMAGE_IMPLEMENTATION
+// PNG only: the game ships nothing else, and stb_image's JPEG reader writes past a Huffman
+// table on a crafted file.
 #define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
 #include <stb/stb_image.h>
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>

@@ -1,5 +1,5 @@
 #pragma once
-// Picture files: PNG (and what else stb_image reads) in, PNG out. Rows top first, RGBA8.
+// Picture files: PNG in, PNG out. Rows top first, RGBA8.
 #include <cstdint>
 #include <string>
 #include <string_view>
