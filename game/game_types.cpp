@@ -61,6 +61,7 @@
 #include "game/level/level_types.h"
 // Bots.
 #include "game/bots/bot_types.h"
+#include "game/enemies/enemy_types.h"
 
 void RegisterGameTypes() {
   using engine::TypeRegistry;
@@ -138,4 +139,6 @@ void RegisterGameTypes() {
 
   // Boosters, their pickup points and coins.
   RegisterBoosterTypes();
+  // Enemies: guards, bombers and the staging around them; creatures.
+  RegisterEnemyTypes();
 }

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the enemies' and creatures' components with the content registry.
+void RegisterEnemyTypes();
