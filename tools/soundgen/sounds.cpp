@@ -307,6 +307,86 @@ Buffer Music() {
   return b;
 }
 
+// A police whistle: two short trills.
+Buffer Whistle() {
+  Buffer b = Silence(0.6);
+  double phase = 0;
+  for (size_t i = 0; i < b.size(); ++i) {
+    const double t = static_cast<double>(i) / kRate;
+    const double f = 2300 + 120 * std::sin(2 * std::numbers::pi * 28 * t);
+    const double env = t < 0.25 ? Gate(t, 0.01, 0.2, 0.04) : Gate(t - 0.3, 0.01, 0.24, 0.05);
+    b[i] = 0.6f * static_cast<float>(env) * Oscillate(Wave::Sine, phase);
+    phase += f / kRate;
+    phase -= std::floor(phase);
+  }
+  return b;
+}
+
+// A guard's grab: a thump with a scuffle.
+Buffer Grab() {
+  Buffer b = Silence(0.35);
+  AddGlide(b, 0, 0.25, Wave::Sine, 180, 70, 1.0f, PluckOf(0.002, 0.24));
+  AddNoise(
+      b, 0, 0.3, 31, 0.6f, [](double t) { return 2000.0 - 4000.0 * t; }, PluckOf(0.003, 0.28));
+  return b;
+}
+
+// A lit fuse hissing.
+Buffer Fizz() {
+  Buffer b = Silence(0.8);
+  AddNoise(
+      b, 0, 0.8, 32, 0.8f, [](double t) { return 5000.0 + 1500.0 * std::sin(40 * t); },
+      [](double t) { return Gate(t, 0.05, 0.6, 0.15); });
+  return b;
+}
+
+// A bear's low growl.
+Buffer Growl() {
+  Buffer b = Silence(0.9);
+  double phase = 0;
+  for (size_t i = 0; i < b.size(); ++i) {
+    const double t = static_cast<double>(i) / kRate;
+    const double f = 85 + 25 * std::sin(2 * std::numbers::pi * 3 * t) - 20 * t;
+    b[i] = 0.6f * static_cast<float>(Gate(t, 0.08, 0.6, 0.2)) * Oscillate(Wave::Saw, phase);
+    phase += f / kRate;
+    phase -= std::floor(phase);
+  }
+  AddNoise(
+      b, 0, 0.9, 33, 0.3f, [](double) { return 500.0; },
+      [](double t) { return Gate(t, 0.08, 0.6, 0.2); });
+  LowPass soften(900);
+  for (float& s : b) s = soften(s);
+  return b;
+}
+
+// A monkey's chatter: quick rising yelps.
+Buffer Chatter() {
+  Buffer b = Silence(0.7);
+  for (int k = 0; k < 5; ++k)
+    AddGlide(b, 0.13 * k, 0.11, Wave::Triangle, 700 + 60 * k, 1300 + 80 * k, 0.6f,
+             PluckOf(0.005, 0.1));
+  return b;
+}
+
+// A bird's chirp: two falling tweets.
+Buffer Chirp() {
+  Buffer b = Silence(0.4);
+  AddGlide(b, 0, 0.12, Wave::Sine, 4200, 2600, 0.7f, PluckOf(0.003, 0.11));
+  AddGlide(b, 0.18, 0.12, Wave::Sine, 4400, 2800, 0.7f, PluckOf(0.003, 0.11));
+  return b;
+}
+
+// A water monster's gurgle: bubbling low noise with a rising moan.
+Buffer Gurgle() {
+  Buffer b = Silence(1.0);
+  AddGlide(b, 0, 1.0, Wave::Triangle, 60, 110, 0.6f,
+           [](double t) { return Gate(t, 0.1, 0.7, 0.2); });
+  AddNoise(
+      b, 0, 1.0, 34, 0.7f, [](double t) { return 300.0 + 250.0 * std::sin(60 * t); },
+      [](double t) { return Gate(t, 0.05, 0.75, 0.2); });
+  return b;
+}
+
 const Sound kSounds[] = {
     {"jump", &Jump, false},
     {"land", &Land, false},
@@ -330,6 +410,13 @@ const Sound kSounds[] = {
     {"lobster_clack", &LobsterClack, false},
     {"vanish", &VanishPuff, false},
     {"music", &Music, true},
+    {"guard_whistle", &Whistle, false},
+    {"guard_grab", &Grab, false},
+    {"bomber_fizz", &Fizz, false},
+    {"bear_growl", &Growl, false},
+    {"monkey_chatter", &Chatter, false},
+    {"bird_chirp", &Chirp, false},
+    {"water_monster", &Gurgle, false},
 };
 
 }  // namespace
