@@ -11,6 +11,8 @@
 #include "engine/core/time.h"
 #include "game/enemies/police_bot_z.h"
 #include "game/enemies/trap_bot_z.h"
+#include "game/screens/rip_gui_z.h"
+#include "game/screens/save_game_gui_z.h"
 #include "gui/gui_controller.h"
 #include "tests/game/player/course_fixture.h"
 
@@ -56,6 +58,15 @@ class EnemyTest : public player_test::CourseTest {
     const auto& guis = KeltoExtension::GUI::GUIController::Ins()->instantiatedGUIs;
     auto it = guis.find(screen);
     return it != guis.end() && it->second && it->second->gameObject().activeSelf();
+  }
+  // After a death: the revive offer declined, then the death screen's replay, as a player taps.
+  bool DeclineAndReplay() {
+    if (!RunUntil([] { return IsOpen("ReviveGUIZ"); }, 4)) return false;
+    auto* screens = KeltoExtension::GUI::GUIController::Ins();
+    screens->GetGUI<ReviveGUIZ>()->OnClickNoThanksButton();
+    if (!RunUntil([] { return IsOpen("RipGUIZ"); }, 4)) return false;
+    screens->GetGUI<RipGUIZ>()->Replay();
+    return RunUntil([this] { return p().IsAlive && p().IsActivated; }, 6);
   }
   size_t Events(const char* name) const {
     size_t n = 0;
