@@ -8,6 +8,7 @@
 
 void MovingZoneZ::OnTriggerEnter(engine::Collider& other) {
   if (!other.CompareTag("Player")) return;
+  if (BirdMove* bird = birdMove.Get()) bird->Move();
   if (PlayerZ* p = VolumePlayer()) p->transform().SetParent(&transform(), true);
 }
 
