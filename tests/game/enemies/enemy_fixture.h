@@ -29,11 +29,12 @@ class EnemyTest : public player_test::CourseTest {
     Frames(2);
   }
 
+  // The component on `child` (a path of names; empty for the lane's object itself).
   template <class T>
   T& Find(const std::string& lane, const std::string& child) {
     engine::GameObject* root = engine::GameObject::Find(lane);
     EXPECT_NE(root, nullptr) << lane;
-    engine::Transform* t = root->transform().Find(child);
+    engine::Transform* t = child.empty() ? &root->transform() : root->transform().Find(child);
     EXPECT_NE(t, nullptr) << lane << "/" << child;
     T* c = t->gameObject().GetComponent<T>();
     EXPECT_NE(c, nullptr) << lane << "/" << child;

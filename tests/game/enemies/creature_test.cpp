@@ -1,0 +1,145 @@
+// The creatures through the real player: the bear's walk to its bowl, the monkey's banana, the
+// bird that carries the player, and the water monster in its zone.
+#include <gtest/gtest.h>
+
+#include "engine/anim/animator.h"
+#include "engine/physics/collider.h"
+#include "game/enemies/banana_move.h"
+#include "game/enemies/bird_move.h"
+#include "game/enemies/ice_bear_move.h"
+#include "game/enemies/monkey_throw_banana.h"
+#include "game/enemies/water_monster_move.h"
+#include "tests/game/enemies/enemy_fixture.h"
+
+namespace enemies_test {
+namespace {
+
+class CreatureTest : public EnemyTest {};
+
+// Filled bowl: the bear walks on the level only, so an eating point off its height is never
+// reached.
+struct BearCase {
+  const char* name;
+  float pointRaise;
+  bool arrives;
+};
+
+class BearTest : public EnemyTest, public ::testing::WithParamInterface<BearCase> {};
+
+TEST_P(BearTest, WalksToItsBowlTurnsHappyAndOpensTheWay) {
+  const BearCase& c = GetParam();
+  IceBearMove& bear = Find<IceBearMove>("Ice Bear", "Bear");
+  engine::Transform& point = *bear.eatingPoint.Get();
+  point.SetPosition(point.position() + Vector3(0, c.pointRaise, 0));
+  ASSERT_TRUE(bear.block->enabled());
+  bear.MoveToEatingPoint();
+  Run(5);
+  const Vector3 at = bear.transform().position();
+  EXPECT_NEAR(glm::distance(Vector3(at.x, 0, at.z), Vector3(point.position().x, 0, point.position().z)),
+              0, 0.15f);
+  EXPECT_EQ(bear.IsMoving(), !c.arrives);
+  EXPECT_EQ(bear.block->enabled(), !c.arrives);
+  EXPECT_EQ(bear.animatorZ->CurrentState() == AnimationState::Happy, c.arrives);
+  EXPECT_NEAR(at.y, 0, 1e-4f) << "never leaves the level";
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, BearTest,
+                         ::testing::Values(BearCase{"AtItsHeight", 0, true},
+                                           BearCase{"AMetreUp", 1, false}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(CreatureTest, TheMonkeyShowsTheBananaInHandThenThrowsItDownItsPath) {
+  MonkeyThrowBanana& monkey = Find<MonkeyThrowBanana>("Monkey", "Monkey/Model");
+  engine::GameObject& held = *monkey.bananaHolding.Get();
+  BananaMove& banana = *monkey.bananaMove.Get();
+  const Vector3 end = banana.points.back()->position();
+  bool seenHeld = false, thrown = false;
+  for (int i = 0; i < 60 * 4 && !thrown; ++i) {
+    Frames(1);
+    seenHeld |= held.activeSelf();
+    thrown = seenHeld && !held.activeSelf();
+  }
+  ASSERT_TRUE(thrown) << "shown at the start of the swing, hidden at the throw";
+  EXPECT_TRUE(banana.tween.IsPlaying());
+  ASSERT_TRUE(RunUntil([&] { return !banana.tween.IsActive(); }, 3));
+  EXPECT_LT(glm::distance(banana.transform().position(), end), 0.01f) << "one pass, to its end";
+}
+
+TEST_F(CreatureTest, TheBirdCarriesThePlayerAwayWaitsAndFliesHome) {
+  BirdMove& bird = Find<BirdMove>("Bird", "Bird");
+  engine::Transform& back = *bird.transform().Find("Back");
+  const Vector3 home = bird.points.front()->position(), away = bird.points.back()->position();
+  p().SetPosition(back.position(), bird.transform().rotation());
+  ASSERT_TRUE(RunUntil([&] { return p().transform().parent() == &back; }, 1)) << "on its back";
+  ASSERT_TRUE(RunUntil([&] { return glm::distance(bird.transform().position(), away) < 0.01f; },
+                       bird.timeMove + 0.5));
+  EXPECT_EQ(p().transform().parent(), &back) << "carried all the way";
+  EXPECT_LT(glm::distance(p().transform().position(), back.position()), 1.0f);
+  // It waits, then flies home.
+  Run(bird.timeDelay - 0.3);
+  EXPECT_LT(glm::distance(bird.transform().position(), away), 0.01f);
+  ASSERT_TRUE(RunUntil([&] { return glm::distance(bird.transform().position(), home) < 0.01f; },
+                       bird.timeMove + 1));
+}
+
+// The water monster and a player in its pool, out of it, or shielded in it.
+struct PoolCase {
+  const char* name;
+  bool inPool;
+  bool shielded;
+  int approaches;  // +1 nearer the player, 0 holds still, -1 back home
+};
+
+class WaterMonsterTest : public EnemyTest, public ::testing::WithParamInterface<PoolCase> {};
+
+TEST_P(WaterMonsterTest, ChasesOnlyAVulnerablePlayerInItsZone) {
+  const PoolCase& c = GetParam();
+  WaterMonsterMove& monster = Find<WaterMonsterMove>("Water Monster", "");
+  const Vector3 home = monster.transform().position();
+  // First drawn out of its place by a chase.
+  p().SetPosition(Vector3(56, 1, 9), engine::Quaternion(1, 0, 0, 0));
+  ASSERT_TRUE(RunUntil([&] { return monster.canChase; }, 1));
+  Run(1);
+  const Vector3 drawn = monster.transform().position();
+  ASSERT_GT(glm::distance(drawn, home), 1);
+  if (!c.inPool) p().SetPosition(Vector3(56, 1.1f, 1), engine::Quaternion(1, 0, 0, 0));
+  p().ToggleShield(c.shielded);
+  const float before = glm::distance(drawn, p().transform().position());
+  Run(0.5);
+  const Vector3 now = monster.transform().position();
+  const float after = glm::distance(now, p().transform().position());
+  switch (c.approaches) {
+    case 1: EXPECT_LT(after, before - 0.5f); break;
+    case 0: EXPECT_LT(glm::distance(now, drawn), 0.01f); break;
+    default: EXPECT_LT(glm::distance(now, home), glm::distance(drawn, home) - 0.5f);
+  }
+  EXPECT_EQ(monster.canChase, c.inPool);
+  // The shield over, it goes on.
+  if (c.shielded) {
+    p().ToggleShield(false);
+    Run(0.3);
+    EXPECT_GT(glm::distance(monster.transform().position(), now), 0.3f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Players, WaterMonsterTest,
+                         ::testing::Values(PoolCase{"InThePool", true, false, 1},
+                                           PoolCase{"ShieldedInThePool", true, true, 0},
+                                           PoolCase{"OutOfThePool", false, false, -1}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(CreatureTest, TheWaterMonsterSnapsOnReachingThePlayerAndARevivePutsItBack) {
+  WaterMonsterMove& monster = Find<WaterMonsterMove>("Water Monster", "");
+  const Vector3 home = monster.transform().position();
+  p().SetPosition(Vector3(56, 1, 9), engine::Quaternion(1, 0, 0, 0));
+  ASSERT_TRUE(RunUntil([&] { return monster.animator->CurrentStateName() == "Attack"; }, 6));
+  p().Die(true, false);
+  Frames(1);
+  flow_test::gameplay().Revive();
+  Frames(1);
+  EXPECT_FALSE(monster.canChase);
+  EXPECT_LT(glm::distance(monster.transform().position(), home), 0.3f);
+}
+
+}  // namespace
+}  // namespace enemies_test
