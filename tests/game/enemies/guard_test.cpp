@@ -5,7 +5,9 @@
 #include <algorithm>
 
 #include "engine/physics/box_collider.h"
+#include "game/flow/booster_manager_z.h"
 #include "game/flow/gameplay_manager_z.h"
+#include "game/screens/gift_gui_z.h"
 #include "tests/game/enemies/enemy_fixture.h"
 
 namespace enemies_test {
@@ -71,6 +73,40 @@ TEST_F(GuardTest, ChasesOnlyAfterTheGraceTimeAndCatchesThePlayer) {
   Run(2.1);
   EXPECT_TRUE(IsOpen("ReviveGUIZ"));
 }
+
+// With a shield offer due (the room's second death), the catch waits on the offer: taken, the
+// player walks on shielded; declined, the player dies with no revive offer.
+class GuardOfferTest : public GuardTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(GuardOfferTest, TheShieldOfferDecidesTheCatch) {
+  const bool take = GetParam();
+  BoosterManagerZ& boosters = *BoosterManagerZ::Ins();
+  boosters.numPlayerDieInRoom = boosters.numDieToShowShield.at(0);
+  ASSERT_TRUE(boosters.CanShowShield());
+  PoliceBotZ& guard = Guard();
+  ASSERT_TRUE(EnterArea(guard));
+  ASSERT_TRUE(RunUntil([] { return IsOpen("GiftGUIZ"); }, 8)) << "the shield offered";
+  EXPECT_TRUE(guard.isAttacking);
+  EXPECT_TRUE(p().IsAlive) << "held, not dead, while the offer is up";
+  auto* gift = KeltoExtension::GUI::GUIController::Ins()->GetGUI<GiftGUIZ>();
+  if (take)
+    gift->OnClickGet();
+  else
+    gift->OnClickClose();
+  ASSERT_TRUE(RunUntil([] { return !IsOpen("GiftGUIZ"); }, 10));
+  Run(0.5);
+  EXPECT_EQ(p().IsAlive, take);
+  EXPECT_EQ(p().IsInvincible, take);
+  EXPECT_FALSE(guard.isAttacking);
+  if (!take) {
+    Run(2.1);
+    EXPECT_TRUE(IsOpen("RipGUIZ"));
+    EXPECT_FALSE(IsOpen("ReviveGUIZ"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, GuardOfferTest, ::testing::Values(true, false),
+                         [](const auto& param) { return param.param ? "Taken" : "Declined"; });
 
 TEST_F(GuardTest, LeavingTheAreaInTimeLetsThePlayerGoAndReenteringRestartsTheGrace) {
   PoliceBotZ& guard = Guard();
