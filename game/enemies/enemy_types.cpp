@@ -2,6 +2,7 @@
 
 #include "engine/content/type_registry.h"
 #include "game/enemies/banana_move.h"
+#include "game/enemies/basic_bullet_zoo.h"
 #include "game/enemies/bird_move.h"
 #include "game/enemies/car_end_game_z.h"
 #include "game/enemies/change_view_bot.h"
@@ -10,6 +11,7 @@
 #include "game/enemies/play_animal_sound.h"
 #include "game/enemies/police_bot_z.h"
 #include "game/enemies/trap_bot_z.h"
+#include "game/enemies/turret_shooter.h"
 #include "game/enemies/view_bot_face_trigger_z.h"
 #include "game/enemies/water_monster_move.h"
 
@@ -20,6 +22,8 @@ void RegisterEnemyTypes() {
   TypeRegistry::RegisterComponent<ViewBotFaceTriggerZ>("ViewBotFaceTriggerZ");
   TypeRegistry::RegisterComponent<ChangeViewBot>("ChangeViewBot");
   TypeRegistry::RegisterComponent<CarEndGameZ>("CarEndGameZ");
+  TypeRegistry::RegisterComponent<TurretShooter>("TurretShooter");
+  TypeRegistry::RegisterComponent<BasicBulletZoo>("BasicBulletZoo");
   TypeRegistry::RegisterComponent<IceBearMove>("IceBearMove");
   TypeRegistry::RegisterComponent<MonkeyThrowBanana>("MonkeyThrowBanana");
   TypeRegistry::RegisterComponent<BananaMove>("BananaMove");
