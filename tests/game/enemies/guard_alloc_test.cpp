@@ -12,6 +12,8 @@ class GuardAllocTest : public EnemyTest {};
 
 TEST_F(GuardAllocTest, PatrolAndPlayerTrackingAllocateNothing) {
   PoliceBotZ& guard = Guard("Face Guard");
+  // The monkey's throws are events of their own (each builds its banana's path): not guards.
+  engine::GameObject::Find("Monkey")->SetActive(false);
   // In the unready guard's area, round its face trigger: tracked, never chased.
   p().SetPosition(Vector3(17.5f, 0, 6) - p().FeetOffset(), engine::Quaternion(1, 0, 0, 0));
   // Past the course's first tweens and tasks, and a voice or two.
