@@ -8,6 +8,7 @@
 #include "game/enemies/change_view_bot.h"
 #include "game/enemies/ice_bear_move.h"
 #include "game/enemies/monkey_throw_banana.h"
+#include "game/enemies/monster_animator_z.h"
 #include "game/enemies/play_animal_sound.h"
 #include "game/enemies/police_bot_z.h"
 #include "game/enemies/trap_bot_z.h"
@@ -24,6 +25,7 @@ void RegisterEnemyTypes() {
   TypeRegistry::RegisterComponent<CarEndGameZ>("CarEndGameZ");
   TypeRegistry::RegisterComponent<TurretShooter>("TurretShooter");
   TypeRegistry::RegisterComponent<BasicBulletZoo>("BasicBulletZoo");
+  TypeRegistry::RegisterComponent<MonsterAnimatorZ>("MonsterAnimatorZ");
   TypeRegistry::RegisterComponent<IceBearMove>("IceBearMove");
   TypeRegistry::RegisterComponent<MonkeyThrowBanana>("MonkeyThrowBanana");
   TypeRegistry::RegisterComponent<BananaMove>("BananaMove");

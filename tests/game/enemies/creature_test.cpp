@@ -8,6 +8,7 @@
 #include "game/enemies/bird_move.h"
 #include "game/enemies/ice_bear_move.h"
 #include "game/enemies/monkey_throw_banana.h"
+#include "game/enemies/monster_animator_z.h"
 #include "game/enemies/water_monster_move.h"
 #include "tests/game/enemies/enemy_fixture.h"
 
@@ -139,6 +140,33 @@ TEST_F(CreatureTest, TheWaterMonsterSnapsOnReachingThePlayerAndARevivePutsItBack
   Frames(1);
   EXPECT_FALSE(monster.canChase);
   EXPECT_LT(glm::distance(monster.transform().position(), home), 0.3f);
+}
+
+// The monster animator on a bare monster with the monster controller: an attack's hit comes
+// once, at the clip's "Hit", and its finish a second later.
+TEST_F(CreatureTest, TheMonsterAnimatorHandsTheHitOverOnceAndFinishesASecondLater) {
+  engine::GameObject* go = engine::GameObject::Create("Monster");
+  engine::GameObject::Create("Body", &go->transform());
+  auto* anim = go->AddComponent<engine::Animator>();
+  anim->SetController(content.Load<engine::AnimatorController>("Animators/Monster"));
+  go->AddComponent<KeltoExtension::AnimationEventTrigger>();
+  auto* monster = go->AddComponent<MonsterAnimatorZ>();
+  Frames(2);
+  int hits = 0, finishes = 0;
+  float hitAt = 0;
+  const float start = engine::Time::unscaledTime();
+  monster->Attack([&] { ++hits; hitAt = engine::Time::unscaledTime() - start; },
+                  [&] { ++finishes; });
+  ASSERT_TRUE(RunUntil([&] { return finishes > 0; }, 2));
+  EXPECT_EQ(hits, 1);
+  EXPECT_NEAR(hitAt, 0.4f, 0.1f) << "at the clip's event";
+  EXPECT_NEAR(engine::Time::unscaledTime() - start, 1, 0.05f);
+  // Another slam without an attack asked for hands nothing over.
+  anim->SetTrigger("Attack");
+  Run(1.2);
+  EXPECT_EQ(hits, 1);
+  monster->ChangeState(3);
+  EXPECT_EQ(anim->GetInteger("State"), 3);
 }
 
 }  // namespace
