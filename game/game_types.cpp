@@ -62,6 +62,8 @@
 // Bots.
 #include "game/bots/bot_types.h"
 #include "game/enemies/enemy_types.h"
+// Carried items, interactables, counted resources.
+#include "game/items/items_types.h"
 
 void RegisterGameTypes() {
   using engine::TypeRegistry;
@@ -141,4 +143,7 @@ void RegisterGameTypes() {
   RegisterBoosterTypes();
   // Enemies: guards, bombers and the staging around them; creatures.
   RegisterEnemyTypes();
+
+  // Carried items, interactables, counted resources.
+  RegisterItemTypes();
 }

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 
 namespace KeltoExtension {
@@ -102,6 +103,20 @@ void DateTime::SetClock(Clock clock) { ClockSlot() = std::move(clock); }
 std::string DateTime::ToString() const {
   return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}{}", Year(), Month(), Day(), Hour(),
                      Minute(), Second(), kind_ == DateTimeKind::Utc ? "Z" : "");
+}
+
+bool DateTime::TryParse(std::string_view text, DateTime& out) {
+  const std::string s(text);
+  int y = 0, mo = 0, d = 0, h = 0, mi = 0, sec = 0, used = 0;
+  if (std::sscanf(s.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%n", &y, &mo, &d, &h, &mi, &sec, &used) != 6)
+    return false;
+  const std::string_view rest = text.substr(static_cast<size_t>(used));
+  if (!rest.empty() && rest != "Z") return false;
+  const year_month_day date{std::chrono::year{y} / mo / d};
+  if (y < 1 || !date.ok() || h > 23 || mi > 59 || sec > 59 || h < 0 || mi < 0 || sec < 0)
+    return false;
+  out = DateTime(y, mo, d, h, mi, sec, rest == "Z" ? DateTimeKind::Utc : DateTimeKind::Local);
+  return true;
 }
 
 }  // namespace KeltoExtension

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace KeltoExtension {
 
@@ -61,6 +62,8 @@ class DateTime {
 
   // "yyyy-MM-dd HH:mm:ss", with a trailing "Z" for UTC.
   std::string ToString() const;
+  // Reads the ToString form back; false (and `out` untouched) for any other text.
+  static bool TryParse(std::string_view text, DateTime& out);
 
   // Like the ticks they hold; the kind is not compared.
   friend bool operator==(const DateTime& a, const DateTime& b) { return a.ticks_ == b.ticks_; }

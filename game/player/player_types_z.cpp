@@ -1,11 +1,6 @@
 #include "game/player/player_types_z.h"
 
 #include "engine/content/type_registry.h"
-#include "game/items/boss_z.h"
-#include "game/items/interactable_object_z.h"
-#include "game/items/interactable_trigger_z.h"
-#include "game/items/item_z.h"
-#include "game/items/storage_manager_z.h"
 #include "game/player/player_move_configs_z.h"
 #include "game/player/player_trigger_manager_z.h"
 #include "game/player/player_z.h"
@@ -32,10 +27,4 @@ void RegisterPlayerTypes() {
   TypeRegistry::RegisterComponent<PlayerTriggerAreaZ>("PlayerTriggerAreaZ");
   TypeRegistry::RegisterComponent<TriggerRestartGame>("TriggerRestartGame");
   TypeRegistry::RegisterComponent<PlayerEnterTrackingZ>("PlayerEnterTrackingZ");
-
-  TypeRegistry::RegisterComponent<ItemZ>("ItemZ");
-  TypeRegistry::RegisterComponent<BossZ>("BossZ");
-  TypeRegistry::RegisterComponent<StorageManagerZ>("StorageManagerZ");
-  TypeRegistry::RegisterComponent<InteractableObjectZ>("InteractableObjectZ");
-  TypeRegistry::RegisterComponent<InteractableTriggerZ>("InteractableTriggerZ");
 }

@@ -116,6 +116,9 @@ void CharacterAnimatorZ::Action(ActionType type, std::function<void()> onStart,
   if (engine::Animator* a = animator.Get()) {
     a->SetInteger(ids().actionType, static_cast<int>(type));
     a->SetTrigger(ids().action);
+    // A state change asked for in the same frame (an item swapped into the hand just before)
+    // would cut the action short before its moment; the action's end switches state anyway.
+    a->ResetTrigger(ids().changeState);
   }
   const auto i = static_cast<size_t>(type);
   const float seconds = i < actionTime.size() ? actionTime[i] : 1.0f;

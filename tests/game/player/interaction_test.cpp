@@ -1,6 +1,6 @@
 // Interactable objects within the character's reach: which one is used, and when.
 #include "course_fixture.h"
-#include "game/items/interactable_object_z.h"
+#include "game/items/door_z.h"
 #include "game/items/interactable_trigger_z.h"
 #include "game/items/item_data_z.h"
 #include "game/player/graphic/character_animator_z.h"
@@ -12,7 +12,7 @@ class InteractionTest : public CourseTest {
  protected:
   InteractableObjectZ& Object(const char* name, ItemDataZ* needs = nullptr) {
     engine::GameObject* go = engine::GameObject::Create(name);
-    auto* o = go->AddComponent<InteractableObjectZ>();
+    auto* o = go->AddComponent<AttackableBoxZ>();
     o->RequireItem = needs;
     return *o;
   }

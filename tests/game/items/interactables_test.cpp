@@ -1,0 +1,167 @@
+// Interactables through the real player: a door's swing and replay, an item that is never used
+// up, a crate kicked once for good, a bomb's fuse, and an obstacle fed one item per action.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "game/flow/data/interact_data_z.h"
+#include "game/flow/data/obstacle_data_z.h"
+#include "game/items/bomb_plan_z.h"
+#include "game/items/collect_item_obstacle_z.h"
+#include "game/items/door_z.h"
+#include "items_fixture.h"
+
+namespace items_test {
+namespace {
+
+using Interactables = ItemsCourseTest;
+
+struct SwingCase {
+  float agentZ;
+  bool reverse;
+  float expected;
+};
+
+TEST_F(Interactables, ADoorSwingsAwayFromItsOpenerAndReverseMirrorsIt) {
+  DoorZ& door = *Find<DoorZ>("Door");
+  const engine::Vector3 hinge = door.transform().position();
+  for (const SwingCase& c : {SwingCase{-2, false, 90}, SwingCase{2, false, -90},
+                             SwingCase{-2, true, -90}, SwingCase{2, true, 90}}) {
+    door.reverseAngle = c.reverse;
+    EXPECT_FLOAT_EQ(door.OpenAngle(hinge + engine::Vector3(0.8f, 0, c.agentZ)).y, c.expected)
+        << "agent at z " << c.agentZ << (c.reverse ? ", reversed" : "");
+  }
+  door.reverseAngle = false;
+  door.transform().SetLocalEulerAngles({0, 90, 0});
+  EXPECT_FLOAT_EQ(door.OpenAngle(hinge + engine::Vector3(0.8f, 0, -2)).y, 90)
+      << "an open door judges sides as when closed";
+}
+
+TEST_F(Interactables, AReplayLeavesAStoredDoorOpenAndUsableAndClosesOneWithoutData) {
+  Item("item_key").Collect(2);
+  storage().Init();
+  DoorZ& door = *Find<DoorZ>("Door");
+  Place("Door Start");
+  ASSERT_TRUE(WalkUntil([&] { return door.data->IsInteracted(); }));
+  Run(1);
+  const float open = door.transform().localEulerAngles().y;
+  GameplayManagerZ::OnReplay();
+  EXPECT_NEAR(door.transform().localEulerAngles().y, open, 1e-3);
+  EXPECT_TRUE(door.interactable()) << "usable again";
+
+  InteractDataZ* stored = door.data;
+  door.data = nullptr;
+  door.isOpenReplay = false;
+  GameplayManagerZ::OnReplay();
+  EXPECT_NEAR(door.transform().localEulerAngles().y, 0, 1e-3);
+  door.data = stored;
+
+  Relaunch();
+  DoorZ& again = *Find<DoorZ>("Door");
+  EXPECT_NEAR(std::abs(again.transform().localEulerAngles().y), 90, 1) << "open at start";
+  EXPECT_TRUE(again.isOpenReplay);
+}
+
+TEST_F(Interactables, AnInfiniteItemOpensTheDoorAndStaysInTheHand) {
+  Item("item_key").InfinityQuantity = true;
+  Place("Door Start");
+  DoorZ& door = *Find<DoorZ>("Door");
+  ASSERT_TRUE(WalkUntil([&] { return door.data->IsInteracted(); }));
+  Run(1);
+  EXPECT_EQ(Item("item_key").Quantity(), 1);
+  EXPECT_EQ(HeldID(), "item_key");
+  EXPECT_EQ(StoredHeldID(), "item_key");
+}
+
+TEST_F(Interactables, AKickedCrateIsGoneAndStaysGoneAfterARelaunch) {
+  engine::GameObject* crate = Find("Crate");
+  Place("Crate Start");
+  ASSERT_TRUE(WalkUntil([&] { return !crate->activeSelf(); }));
+  EXPECT_EQ(engine::Prefs::GetInt("is_interacted_course_crate"), 1);
+  EXPECT_TRUE(WalkUntil([] { return player().transform().position().z > 208; }));
+  Relaunch();
+  EXPECT_FALSE(Find("Crate") && Find("Crate")->activeSelf());
+}
+
+struct FuseCase {
+  const char* name;
+  bool stepAway;
+  bool alive;
+};
+
+class Fuse : public ItemsCourseTest, public ::testing::WithParamInterface<FuseCase> {};
+
+TEST_P(Fuse, ThePlantedBombBreaksTheWallAndKillsOnlyWithinRange) {
+  BombPlanZ& spot = *Find<BombPlanZ>("Bomb Spot");
+  engine::GameObject* wall = spot.destroyObject.Get();
+  Place("Bomb Start");
+  ASSERT_TRUE(WalkUntil([&] { return spot.IsBurning(); }));
+  EXPECT_EQ(Item("item_bomb").Quantity(), 0);
+  EXPECT_EQ(storage().Holding(), nullptr);
+  EXPECT_TRUE(spot.countDown->activeSelf());
+  EXPECT_FALSE(spot.guide->activeSelf());
+  EXPECT_TRUE(wall->activeSelf()) << "not before the fuse has burnt";
+  if (GetParam().stepAway) Place("Bomb Start");
+  Run(spot.timeCountdown);
+  EXPECT_FALSE(wall->activeSelf());
+  EXPECT_FALSE(spot.main->activeSelf());
+  EXPECT_FALSE(spot.countDown->activeSelf());
+  EXPECT_EQ(player().IsAlive, GetParam().alive);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Fuse,
+                         ::testing::Values(FuseCase{"standing_on_it", false, false},
+                                           FuseCase{"stepped_away", true, true}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+// The game's obstacles come with the creatures; this one is always hungry.
+class HungryZ : public CollectItemObstacleZ {
+ public:
+  bool Interactable() const override { return true; }
+};
+
+TEST_F(Interactables, AnObstacleTakesOneNeededItemPerActionAndEatsOnce) {
+  ObstacleDataZ needs;
+  needs.ID = "test_hungry";
+  needs.Datas = {&Item("item_fish"), &Item("item_key")};
+  Item("item_key").Collect(1);
+  Item("item_fish").Collect(1);
+  storage().Init();
+
+  engine::GameObject* go = engine::GameObject::Create("Hungry");
+  go->transform().SetPosition(player().transform().position() + engine::Vector3(0, 0, 1.5f));
+  engine::GameObject* point = engine::GameObject::Create("Mouth", &go->transform());
+  engine::GameObject* full = engine::GameObject::Create("Full", &go->transform());
+  auto* hungry = go->AddComponent<HungryZ>();
+  hungry->data = &needs;
+  hungry->consumePoint = &point->transform();
+  hungry->DisplayAfterFinish = full;
+  int eaten = 0;
+  hungry->GoEating = [&] { ++eaten; };
+  Frames(1);
+  EXPECT_FALSE(full->activeSelf());
+
+  hungry->OnPlayerStay(player());
+  EXPECT_EQ(HeldID(), "item_fish") << "the first needed item is brought into the hand";
+  hungry->OnPlayerStay(player());
+  ASSERT_TRUE(RunUntil([&] { return !hungry->consuming; }, 3));
+  EXPECT_TRUE(needs.IsConsumed("item_fish"));
+  EXPECT_FALSE(needs.IsConsumed("item_key"));
+  EXPECT_EQ(Item("item_fish").Quantity(), 0);
+  EXPECT_EQ(eaten, 0);
+
+  ASSERT_TRUE(RunUntil([&] { return player().CanAction(); }, 3));
+  hungry->OnPlayerStay(player());
+  EXPECT_TRUE(hungry->consuming);
+  ASSERT_TRUE(RunUntil([&] { return !hungry->consuming; }, 3));
+  EXPECT_FALSE(hungry->needConsume);
+  EXPECT_EQ(eaten, 1);
+  EXPECT_TRUE(full->activeSelf());
+  EXPECT_EQ(storage().Holding(), nullptr);
+  EXPECT_TRUE(BackPackIDs().empty());
+  hungry->OnPlayerStay(player());
+  EXPECT_FALSE(hungry->consuming) << "nothing more is taken";
+}
+
+}  // namespace
+}  // namespace items_test
