@@ -75,6 +75,17 @@ TEST_F(Carrying, WithTheHandFullTheKeyFliesOntoTheBackAndIsSwappedInForTheDoor) 
   EXPECT_EQ(Item("item_bomb").Quantity(), 1);
 }
 
+TEST_F(Carrying, APickUpWithTheActionEndsInTheHandAndSendsTheHeldItemOnTheBack) {
+  Place("Door Start");
+  ASSERT_TRUE(WalkUntil([] { return HeldID() == "item_key"; }));
+  Find<ItemCreatorZ>("Bomb Pickup")->needCollectAction = true;
+  Place("Bomb Start");
+  ASSERT_TRUE(WalkUntil([] { return HeldID() == "item_bomb"; }));
+  EXPECT_EQ(BackPackIDs(), std::vector<std::string>{"item_key"});
+  EXPECT_EQ(StoredHeldID(), "item_bomb");
+  EXPECT_EQ(Item("item_bomb").Quantity(), 1);
+}
+
 TEST_F(Carrying, ARelaunchPutsTheHeldItemBackInTheHandAndTheRestOnTheBack) {
   Place("Bomb Start");
   ASSERT_TRUE(WalkUntil([] { return HeldID() == "item_bomb"; }));

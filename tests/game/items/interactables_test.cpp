@@ -4,9 +4,12 @@
 
 #include <cmath>
 
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigidbody.h"
 #include "game/flow/data/interact_data_z.h"
 #include "game/flow/data/obstacle_data_z.h"
 #include "game/items/bomb_plan_z.h"
+#include "game/items/breakables_z.h"
 #include "game/items/collect_item_obstacle_z.h"
 #include "game/items/door_z.h"
 #include "items_fixture.h"
@@ -113,6 +116,44 @@ INSTANTIATE_TEST_SUITE_P(Cases, Fuse,
                          ::testing::Values(FuseCase{"standing_on_it", false, false},
                                            FuseCase{"stepped_away", true, true}),
                          [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(Interactables, ACarThroughTheFinalFenceKnocksItDownAndRestartsTheGame) {
+  const engine::Vector3 at(30, 0, 240);
+  engine::GameObject* fence = engine::GameObject::Create("Fence");
+  fence->transform().SetPosition(at + engine::Vector3(0, 1, 0));
+  fence->AddComponent<engine::BoxCollider>();
+  auto* body = fence->AddComponent<engine::Rigidbody>();
+  body->SetIsKinematic(true);
+  engine::GameObject* gate = engine::GameObject::Create("Gate");
+  gate->transform().SetPosition(at);
+  auto* blocker = gate->AddComponent<engine::BoxCollider>();
+  auto* volume = gate->AddComponent<engine::BoxCollider>();
+  volume->SetIsTrigger(true);
+  volume->SetSize(engine::Vector3(4, 2, 1));
+  auto* trigger = gate->AddComponent<DoorTriggerZ>();
+  trigger->Fences = {body};
+  trigger->FenceCollider = blocker;
+  engine::GameObject* car = engine::GameObject::Create("Car");
+  car->SetTag("Car");
+  car->transform().SetPosition(at + engine::Vector3(0, 0.5f, -4));
+  car->AddComponent<engine::BoxCollider>();
+  car->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+  int restarts = 0;
+  engine::Subscription sub = GameplayManagerZ::OnRestart.Subscribe([&] { ++restarts; });
+  Frames(2);
+
+  car->transform().SetPosition(at + engine::Vector3(0, 0.5f, 0));
+  Run(0.5);
+  EXPECT_FALSE(body->isKinematic());
+  EXPECT_GT(fence->transform().position().y, at.y + 1) << "thrown up";
+  EXPECT_FALSE(blocker->enabled());
+  EXPECT_EQ(restarts, 0);
+  Run(3.5);
+  size_t logged = 0;  // "Check_End_Gate" as the service sends it
+  for (const auto& e : launch->analytics->events) logged += e["event"] == "check_end_gate";
+  EXPECT_EQ(logged, 1u);
+  EXPECT_EQ(restarts, 1);
+}
 
 // The game's obstacles come with the creatures; this one is always hungry.
 class HungryZ : public CollectItemObstacleZ {
