@@ -14,6 +14,9 @@ namespace {
 void Show(const engine::Ref<engine::GameObject>& o, bool on) {
   if (engine::GameObject* go = o.Get()) go->SetActive(on);
 }
+void Show(const engine::Ref<TMPCountdownZ>& c, bool on) {
+  if (TMPCountdownZ* countDown = c.Get()) countDown->gameObject().SetActive(on);
+}
 }  // namespace
 
 void BombPlanZ::Init(bool startState) {
@@ -31,6 +34,15 @@ void BombPlanZ::BeInteract(PlayerZ&) {
   SetInteractable(false);
   Show(countDown, true);
   Show(guide, false);
+  burning_ = true;
+  if (TMPCountdownZ* fuse = countDown.Get()) {
+    engine::Ref<BombPlanZ> self = this;
+    fuse->CountDown(timeCountdown, [self] {
+      if (BombPlanZ* spot = self.Get()) spot->Explode();
+    });
+    return;
+  }
+  // A spot without a number still blows after its time.
   StopTask(fuse_);
   fuse_ = StartTask(Fuse());
 }
@@ -41,6 +53,7 @@ engine::Task BombPlanZ::Fuse() {
 }
 
 void BombPlanZ::Explode() {
+  burning_ = false;
   Show(countDown, false);
   if (explosionSound)
     if (auto* audio = KeltoExtension::AudioManager::Ins()) audio->PlaySFX(explosionSound);

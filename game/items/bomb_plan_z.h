@@ -4,6 +4,7 @@
 #include "engine/core/task.h"
 #include "game/items/interactable_object_z.h"
 #include "engine/core/game_object.h"
+#include "game/screens/count_down_z.h"
 
 namespace engine {
 class GameObject;
@@ -11,7 +12,7 @@ class GameObject;
 
 class BombPlanZ : public InteractableObjectZ {
  public:
-  engine::Ref<engine::GameObject> countDown;  // the fuse's number, shown while it burns
+  engine::Ref<TMPCountdownZ> countDown;  // the fuse, shown while it burns
   float timeCountdown = 3;
   engine::AudioClip* explosionSound = nullptr;
   engine::Ref<engine::GameObject> main;
@@ -24,7 +25,7 @@ class BombPlanZ : public InteractableObjectZ {
   void Init(bool startState) override;
   void BeInteract(PlayerZ& player) override;
   void Explode();
-  bool IsBurning() const { return IsTaskRunning(fuse_); }
+  bool IsBurning() const { return burning_; }
 
   static void Reflect(engine::Reflector<BombPlanZ>& r) {
     r.Base<InteractableObjectZ>()
@@ -42,4 +43,5 @@ class BombPlanZ : public InteractableObjectZ {
  private:
   engine::Task Fuse();
   engine::TaskHandle fuse_;
+  bool burning_ = false;
 };

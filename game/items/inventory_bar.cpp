@@ -26,8 +26,16 @@ void InventoryBar::UpdateQuantities() {
   text->SetText(fmt::format("{0}", count));
 }
 
-void InventoryBar::Get(const engine::Vector3&, int, std::function<void()> complete) {
-  Landed(std::move(complete));
+void InventoryBar::Get(const engine::Vector3& position, int, std::function<void()> complete) {
+  KeltoExtension::GUI::GetPointBar* flight = getPointBar.Get();
+  if (!flight) {
+    Landed(std::move(complete));
+    return;
+  }
+  engine::Ref<InventoryBar> self = this;
+  flight->Get(5, position, {}, [self, complete = std::move(complete)]() mutable {
+    if (InventoryBar* bar = self.Get()) bar->Landed(std::move(complete));
+  });
 }
 
 void InventoryBar::Landed(std::function<void()> complete) {

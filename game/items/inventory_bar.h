@@ -12,6 +12,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/items/inventory_data.h"
+#include "gui/widgets/get_point_bar.h"
 #include "kit/timer.h"
 
 class InventoryData;
@@ -32,16 +33,19 @@ class InventoryBar : public engine::Component {
  public:
   InventoryData* data = nullptr;
   engine::Ref<engine::ui::Text> quantityText;
+  engine::Ref<KeltoExtension::GUI::GetPointBar> getPointBar;
   engine::AudioClip* getSound = nullptr;
 
   void Start() override;
   void UpdateQuantities();
-  // The caller adds the units; the bar only shows them arriving.
+  // Five icons fly in from `position` (a point of the bar's canvas). The caller adds the units;
+  // the bar only shows them arriving.
   void Get(const engine::Vector3& position, int quantities, std::function<void()> complete);
 
   static void Reflect(engine::Reflector<InventoryBar>& r) {
     r.Field("data", &InventoryBar::data)
         .Field("quantityText", &InventoryBar::quantityText)
+        .Field("getPointBar", &InventoryBar::getPointBar)
         .Field("getSound", &InventoryBar::getSound);
   }
 

@@ -101,14 +101,14 @@ TEST_P(Fuse, ThePlantedBombBreaksTheWallAndKillsOnlyWithinRange) {
   ASSERT_TRUE(WalkUntil([&] { return spot.IsBurning(); }));
   EXPECT_EQ(Item("item_bomb").Quantity(), 0);
   EXPECT_EQ(storage().Holding(), nullptr);
-  EXPECT_TRUE(spot.countDown->activeSelf());
+  EXPECT_TRUE(spot.countDown->gameObject().activeSelf());
   EXPECT_FALSE(spot.guide->activeSelf());
   EXPECT_TRUE(wall->activeSelf()) << "not before the fuse has burnt";
   if (GetParam().stepAway) Place("Bomb Start");
   Run(spot.timeCountdown);
   EXPECT_FALSE(wall->activeSelf());
   EXPECT_FALSE(spot.main->activeSelf());
-  EXPECT_FALSE(spot.countDown->activeSelf());
+  EXPECT_FALSE(spot.countDown->gameObject().activeSelf());
   EXPECT_EQ(player().IsAlive, GetParam().alive);
 }
 

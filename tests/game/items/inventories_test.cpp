@@ -6,6 +6,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/items/inventory_bar.h"
 #include "game/items/inventory_data.h"
@@ -156,6 +158,40 @@ TEST_F(Inventories, AnUnreadableStartReadsAsNow) {
   EXPECT_EQ(hearts.Refill(), 300);
   EXPECT_EQ(hearts.Quantity(), 1);
   EXPECT_EQ(hearts.TimeStartCountDownHeart(), now);
+}
+
+TEST_F(Inventories, TheCounterShowsEveryChangeAndFinishesAFlyInAfterTheLastIcon) {
+  InventoryData gems;
+  gems.ID = "gems";
+  gems.defaultQuantity = 4;
+  engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+  canvas->AddComponent<engine::ui::RectTransform>();
+  canvas->AddComponent<engine::ui::Canvas>();
+  engine::GameObject* root = engine::GameObject::Create("Gems", &canvas->transform());
+  auto* goal = root->AddComponent<engine::ui::RectTransform>();
+  auto* label = root->AddComponent<engine::ui::Text>();
+  auto* flight = root->AddComponent<KeltoExtension::GUI::GetPointBar>();
+  flight->destination = goal;
+  flight->iconTemplate = engine::TemplateRef("Prefabs/JumpIcon");
+  auto* bar = root->AddComponent<InventoryBar>();
+  bar->data = &gems;
+  bar->quantityText = label;
+  bar->getPointBar = flight;
+  launch->engine.Step(1.0 / 60);
+  EXPECT_EQ(label->text(), "4");
+
+  int completed = 0;
+  bar->Get({100, 100, 0}, 3, [&] {
+    ++completed;
+    gems.AddQuantity(3);
+  });
+  launch->engine.Step(1.0 / 60);
+  EXPECT_EQ(completed, 0) << "not before the icons land";
+  for (int i = 0; i < 240 && completed == 0; ++i) launch->engine.Step(1.0 / 60);
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(label->text(), "7");
+  ASSERT_TRUE(gems.TryConsume(2));
+  EXPECT_EQ(label->text(), "5");
 }
 
 TEST_F(Inventories, TheLimitedBarShowsTheCountAndCountsDownOnlyBelowTheCap) {
