@@ -7,6 +7,10 @@
 #include <utility>
 
 #include "game/flow/data/interact_data_z.h"
+#include "game/flow/data/list_shop_data_z.h"
+#include "game/flow/data/skin_data_z.h"
+#include "game/player/graphic/character_animator_z.h"
+#include "game/player/graphic/character_model_z.h"
 #include "game/items/door_z.h"
 #include "game/items/item_creator_z.h"
 #include "items_fixture.h"
@@ -102,6 +106,66 @@ TEST_F(Carrying, ARelaunchPutsTheHeldItemBackInTheHandAndTheRestOnTheBack) {
     EXPECT_TRUE(creator->isCollected) << name;
     EXPECT_EQ(creator->createdItem.Get(), nullptr) << name << " gives its item once";
   }
+}
+
+TEST_F(Carrying, ConsumingLowersOnlyAFiniteStockThatHasEnough) {
+  struct Case {
+    bool infinite;
+    int have, take;
+    bool ok;
+    int after, events;
+  };
+  ItemDataZ& fish = Item("item_fish");
+  int events = 0;
+  engine::Subscription sub = ItemDataZ::OnConsume.Subscribe([&](ItemDataZ*, int) { ++events; });
+  for (const Case& c : {Case{false, 2, 1, true, 1, 1}, Case{false, 1, 1, true, 0, 1},
+                        Case{false, 1, 2, false, 1, 0}, Case{true, 0, 1, true, 0, 0},
+                        Case{true, 3, 1, true, 3, 0}}) {
+    SCOPED_TRACE(testing::Message() << (c.infinite ? "infinite " : "") << c.have << " - " << c.take);
+    fish.InfinityQuantity = c.infinite;
+    fish.SetQuantity(c.have);
+    events = 0;
+    EXPECT_EQ(fish.Consume(c.take), c.ok);
+    EXPECT_EQ(fish.Quantity(), c.after);
+    EXPECT_EQ(events, c.events);
+  }
+}
+
+TEST_F(Carrying, TheHeldItemSetsTheCarryPose) {
+  Item("item_key").Collect(1);
+  Item("item_bomb").Collect(1);
+  storage().Init();
+  BackPackZ& bag = *storage().BackPack();
+  ASSERT_EQ(bag.Count(), 2u);
+  bag.At(1)->CarryType = CarryType::Rocket;  // a launcher, as the bosses' will be
+  ASSERT_TRUE(storage().HoldIfContain(&Item("item_bomb")));
+  EXPECT_EQ(storage().CarryingType(), CarryType::Rocket);
+  EXPECT_EQ(player().Animator()->CarryingType(), CarryType::Rocket);
+  storage().StoreAllInBackpack();
+  EXPECT_EQ(player().Animator()->CarryingType(), CarryType::Normal);
+  EXPECT_EQ(StoredHeldID(), "") << "nothing is in the hand to bring back";
+}
+
+TEST_F(Carrying, ANewSkinTakesTheItemsIntoItsOwnHandAndBackpack) {
+  Item("item_key").Collect(1);
+  Item("item_fish").Collect(1);
+  engine::Prefs::SetString(ListItemDataZ::HOLDING_KEY, "item_fish");
+  storage().Init();
+  ItemZ* fish = storage().Holding();
+  ItemZ* key = storage().BackPack()->At(0);
+  CharacterModelZ* before = player().Model();
+  SkinDataZ* other = nullptr;
+  for (ShopDataZ* s : DataManagerZ::Ins()->ShopSkins->Datas)
+    if (s != DataManagerZ::Ins()->ShopSkins->Using()) other = dynamic_cast<SkinDataZ*>(s);
+  ASSERT_NE(other, nullptr);
+  player().ChangeCharacter(other);
+  Frames(2);
+  ASSERT_NE(player().Model(), before);
+  ASSERT_EQ(storage().Holding(), fish) << "not lost with the old model";
+  ASSERT_EQ(storage().BackPack()->At(0), key);
+  EXPECT_EQ(&fish->transform().parent()->gameObject(), &player().Model()->HandSlot->gameObject());
+  EXPECT_EQ(&key->transform().parent()->gameObject(),
+            &player().Model()->BackPackSlot->gameObject());
 }
 
 TEST_F(Carrying, AStoredHeldIDThatNoQuantityBacksHoldsNothing) {
