@@ -155,6 +155,21 @@ TEST_F(Interactables, ACarThroughTheFinalFenceKnocksItDownAndRestartsTheGame) {
   EXPECT_EQ(restarts, 1);
 }
 
+TEST_F(Interactables, AChestBombWaitsForItsChestThenBlowsUpUnderThePlayerOnce) {
+  Place("Crate Start");
+  engine::GameObject* go = engine::GameObject::Create("Chest Bomb");
+  go->transform().SetPosition(player().transform().position());
+  go->AddComponent<engine::BoxCollider>()->SetIsTrigger(true);
+  auto* bomb = go->AddComponent<ChestBombItemZ>();
+  Run(1);
+  EXPECT_TRUE(player().IsAlive) << "asleep until its chest opens";
+  bomb->Activate();
+  Run(0.5);
+  EXPECT_FALSE(player().IsAlive);
+  EXPECT_TRUE(bomb->isExploded);
+  EXPECT_FALSE(go->activeSelf());
+}
+
 // The game's obstacles come with the creatures; this one is always hungry.
 class HungryZ : public CollectItemObstacleZ {
  public:
