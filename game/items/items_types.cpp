@@ -4,6 +4,8 @@
 #include "game/items/bomb_plan_z.h"
 #include "game/items/boss_z.h"
 #include "game/items/breakables_z.h"
+#include "game/items/chest_z.h"
+#include "game/items/destroy_trigger.h"
 #include "game/items/door_z.h"
 #include "game/items/interactable_trigger_z.h"
 #include "game/items/inventory_bar.h"
@@ -28,10 +30,12 @@ void RegisterItemTypes() {
   // Interactables and what happens around them.
   TypeRegistry::RegisterComponent<InteractableTriggerZ>("InteractableTriggerZ");
   TypeRegistry::RegisterComponent<DoorZ>("DoorZ");
+  TypeRegistry::RegisterComponent<ChestZ>("ChestZ");
   TypeRegistry::RegisterComponent<AttackableBoxZ>("AttackableBoxZ");
   TypeRegistry::RegisterComponent<BombPlanZ>("BombPlanZ");
   TypeRegistry::RegisterComponent<ChestBombItemZ>("ChestBombItemZ");
   TypeRegistry::RegisterComponent<BreakableObjectZ>("BreakableObjectZ");
+  TypeRegistry::RegisterComponent<DestroyTrigger>("DestroyTrigger");
   TypeRegistry::RegisterComponent<DoorTriggerZ>("DoorTriggerZ");
 
   // Counted resources.

@@ -10,6 +10,10 @@
 #include "game/flow/data/obstacle_data_z.h"
 #include "game/items/bomb_plan_z.h"
 #include "game/items/breakables_z.h"
+#include "game/items/chest_z.h"
+#include "game/items/destroy_trigger.h"
+#include "game/items/item_creator_z.h"
+#include "game/level/toggler_z.h"
 #include "game/items/collect_item_obstacle_z.h"
 #include "game/items/door_z.h"
 #include "items_fixture.h"
@@ -74,6 +78,39 @@ TEST_F(Interactables, AnInfiniteItemOpensTheDoorAndStaysInTheHand) {
   EXPECT_EQ(Item("item_key").Quantity(), 1);
   EXPECT_EQ(HeldID(), "item_key");
   EXPECT_EQ(StoredHeldID(), "item_key");
+}
+
+TEST_F(Interactables, AChestWakesItsContentsOnlyOnceEveryPartHasOpened) {
+  ChestZ& chest = *Find<ChestZ>("Chest");
+  ItemCreatorZ& fish = *Find<ItemCreatorZ>("Inside");
+  engine::GameObject* slow = engine::GameObject::Create("Slow Part", &chest.transform());
+  auto* part = slow->AddComponent<TransformTogglerZ>();
+  part->main = &slow->transform();
+  part->timeOpen = 1.5f;
+  part->openConfig.Position = {0, 1, 0};
+  chest.toggles.emplace_back(part);
+  Place("Chest Start");
+  ASSERT_TRUE(WalkUntil([&] { return chest.data->IsInteracted(); }));
+  EXPECT_FALSE(chest.interactable());
+  EXPECT_FALSE(RunUntil([&] { return fish.isActivated; }, 1.0)) << "the lid alone is not enough";
+  EXPECT_TRUE(RunUntil([&] { return fish.isActivated; }, 1.0));
+  EXPECT_TRUE(RunUntil([] { return HeldID() == "item_fish"; }, 2)) << "then the fish is taken";
+}
+
+TEST_F(Interactables, AChestOpenedOnceIsOpenAfterARelaunchWithWhatIsStillInside) {
+  ChestZ& chest = *Find<ChestZ>("Chest");
+  Place("Chest Start");
+  ASSERT_TRUE(WalkUntil([&] { return chest.data->IsInteracted(); }));
+  Place("Door Start");  // away before the fish could be taken
+  Run(1);
+  ASSERT_EQ(Item("item_fish").Quantity(), 0);
+
+  Relaunch();
+  engine::Transform* hinge = Find<ChestZ>("Chest")->transform().Find("LidHinge");
+  EXPECT_GT(hinge->Find("Lid")->position().y - hinge->position().y, 0.3f) << "the lid stands open";
+  EXPECT_TRUE(Find<ItemCreatorZ>("Inside")->isActivated);
+  Place("Chest Start");
+  EXPECT_TRUE(WalkUntil([] { return HeldID() == "item_fish"; }));
 }
 
 TEST_F(Interactables, AKickedCrateIsGoneAndStaysGoneAfterARelaunch) {
@@ -168,6 +205,39 @@ TEST_F(Interactables, AChestBombWaitsForItsChestThenBlowsUpUnderThePlayerOnce) {
   EXPECT_FALSE(player().IsAlive);
   EXPECT_TRUE(bomb->isExploded);
   EXPECT_FALSE(go->activeSelf());
+}
+
+TEST_F(Interactables, ABreakableThrownIntoTheVolumeBreaksAndOpensTheWay) {
+  const engine::Vector3 at(-30, 0, 240);
+  engine::GameObject* wall = engine::GameObject::Create("Way");
+  auto* way = wall->AddComponent<TransformTogglerZ>();
+  way->main = &wall->transform();
+  way->timeOpen = 0.3f;
+  way->openConfig.Position = {0, -3, 0};
+  engine::GameObject* pit = engine::GameObject::Create("Pit");
+  pit->transform().SetPosition(at);
+  auto* volume = pit->AddComponent<engine::BoxCollider>();
+  volume->SetIsTrigger(true);
+  volume->SetSize({3, 2, 3});
+  pit->AddComponent<DestroyTrigger>()->env = way;
+  engine::GameObject* rock = engine::GameObject::Create("Rock");
+  rock->transform().SetPosition(at + engine::Vector3(0, 0, -5));
+  rock->AddComponent<engine::BoxCollider>();
+  rock->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+  engine::GameObject* log = engine::GameObject::Create("Log");
+  log->SetTag("Breakable");
+  log->transform().SetPosition(at + engine::Vector3(0, 0, 5));
+  log->AddComponent<engine::BoxCollider>();
+  log->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+  Frames(2);
+  rock->transform().SetPosition(at);
+  Run(0.5);
+  EXPECT_TRUE(rock->activeSelf()) << "only breakables";
+  EXPECT_NEAR(wall->transform().localPosition().y, 0, 1e-3);
+  log->transform().SetPosition(at);
+  Run(0.5);
+  EXPECT_FALSE(log->activeSelf());
+  EXPECT_NEAR(wall->transform().localPosition().y, -3, 1e-3);
 }
 
 // The game's obstacles come with the creatures; this one is always hungry.
