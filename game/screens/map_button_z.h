@@ -18,9 +18,8 @@ class MapButtonZ : public InteractableObjectZ {
   engine::Ref<engine::Transform> objectParent;  // an editor grouping only
   std::vector<engine::Ref<TogglerZ>> outsideToggles, insideToggles;
 
-  // The base has no stored "interacted" flag yet, so the button starts off.
-  void Start() override { Init(false); }
-  void Init(bool startState);
+  // Started by the base: on when its stored flag says it was pressed, else off.
+  void Init(bool startState) override;
   void BeInteract(PlayerZ& player) override;
 
   void SetState(bool isOn);
