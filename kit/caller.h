@@ -55,6 +55,12 @@ class RandomDelayCaller : public Caller {
   float timeDelayMin = 0;
   float timeDelayMax = 0;
   bool fixedTime = false;
+
+  static void Reflect(engine::Reflector<RandomDelayCaller>& r) {
+    r.Field("timeDelayMin", &RandomDelayCaller::timeDelayMin)
+        .Field("timeDelayMax", &RandomDelayCaller::timeDelayMax)
+        .Field("fixedTime", &RandomDelayCaller::fixedTime);
+  }
 };
 
 }  // namespace KeltoExtension

@@ -6,6 +6,9 @@
 #include "engine/physics/physics.h"
 #include "engine/tween/tween_system.h"
 #include "game/bots/climb_link.h"
+#include "game/bots/jumper_bot_manager_z.h"
+#include "game/bots/parkour_area_manager.h"
+#include "game/flow/data/skin_data_z.h"
 #include "game/player/graphic/character_animator_z.h"
 #include "game/player/graphic/character_graphic_z.h"
 #include "game/player/graphic/character_model_z.h"
@@ -93,8 +96,26 @@ bool JumperBotZ::CheckFront(engine::RaycastHit& hit) {
 }
 
 void JumperBotZ::OnConnected() {
-  // The roster dresses the model with a skin when it connects the bot; the view is ours.
-  if (CharacterGraphicZ* g = graphic.Get()) g->ToggleView(true);
+  CharacterGraphicZ* g = graphic.Get();
+  if (!g) return;
+  if (JumperBotManagerZ* glue = JumperBotManagerZ::Ins())
+    if (SkinDataZ* skin = glue->GetRandomSkinData()) g->ChangeModel(skin);
+  g->ToggleView(true);
+}
+
+int JumperBotZ::GetNearestAreaIndex() const {
+  const ParkourAreaManager* manager = ParkourAreaManager::Ins();
+  if (!manager) return 0;
+  const float y = transform().position().y;
+  const auto& areas = manager->Areas();
+  for (size_t i = 0; i < areas.size(); ++i) {
+    const ParkourArea* area = areas[i].Get();
+    const AreaPointGroup* first = area ? area->FirstPointGroup.Get() : nullptr;
+    const engine::Transform* point =
+        first && !first->Points.empty() ? first->Points.front().Get() : nullptr;
+    if (point && point->position().y > y) return static_cast<int>(i);
+  }
+  return 0;
 }
 
 void JumperBotZ::OnCompleteTarget() { isGoingBack = false; }

@@ -45,6 +45,9 @@ class JumperBotZ : public ParkourBot {
   void OnCompleteTarget() override;
   void StopOffMeshLink() override;
 
+  // The first area, in order, whose entry lies above the bot; 0 when none does.
+  int GetNearestAreaIndex() const;
+
   void DoOffMeshLink(const engine::Vector3& destination, engine::GameObject* link,
                      std::function<void()> finish);
 

@@ -1,12 +1,13 @@
 #include "game/flow/check_point_manager_z.h"
 
 #include "engine/content/reflector.h"
+#include "game/bots/parkour_area.h"
 #include "game/flow/check_point_z.h"
 #include "game/flow/data/room_data_z.h"
 #include "game/flow/gameplay_manager_z.h"
 
 void CheckPointManagerZ::Reflect(engine::Reflector<CheckPointManagerZ>& r) {
-  r.Field("rooms", &CheckPointManagerZ::rooms);
+  r.Field("rooms", &CheckPointManagerZ::rooms).Field("areas", &CheckPointManagerZ::areas);
 }
 
 void CheckPointManagerZ::Start() {

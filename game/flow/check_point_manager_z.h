@@ -11,10 +11,15 @@
 
 class CheckPointZ;
 class RoomDataZ;
+namespace NPBot {
+class ParkourArea;
+}
 
 class CheckPointManagerZ : public engine::Component {
  public:
   std::vector<engine::Ref<CheckPointZ>> rooms;
+  // The rivals' route through each room, in room order.
+  std::vector<engine::Ref<NPBot::ParkourArea>> areas;
 
   static void Reflect(engine::Reflector<CheckPointManagerZ>& r);
 

@@ -1,0 +1,33 @@
+#pragma once
+// A rival's name on the screen above its head, as an online player's would be.
+#include <string>
+
+#include "engine/content/reflector.h"
+#include "engine/core/handle.h"
+#include "engine/ui/text.h"
+#include "gui/widgets/transform_follower.h"
+
+namespace NPBot {
+
+class BotNameLabel : public KeltoExtension::GUI::TransformFollowerUI {
+ public:
+  engine::Ref<engine::ui::Text> text;
+
+  static void Reflect(engine::Reflector<BotNameLabel>& r) {
+    r.Base<KeltoExtension::GUI::TransformFollowerUI>().Field("text", &BotNameLabel::text);
+  }
+};
+
+class BotNamePoint : public KeltoExtension::GUI::UIFollowPoint<BotNameLabel> {
+ public:
+  void SetName(const std::string& name) {
+    if (BotNameLabel* label = Follower())
+      if (engine::ui::Text* t = label->text.Get()) t->SetText(name);
+  }
+
+  static void Reflect(engine::Reflector<BotNamePoint>& r) {
+    r.Base<KeltoExtension::GUI::UIFollowPoint<BotNameLabel>>();
+  }
+};
+
+}  // namespace NPBot

@@ -1,0 +1,115 @@
+#include "game/bots/parkour_bot_manager.h"
+
+#include <algorithm>
+
+#include "engine/core/random.h"
+#include "game/bots/parkour_area_manager.h"
+#include "kit/pool_objects.h"
+
+namespace NPBot {
+
+void ParkourBotManager::Reflect(engine::Reflector<ParkourBotManager>& r) {
+  r.Field("NameDatas", &ParkourBotManager::nameDatas)
+      .Field("botTemplate", &ParkourBotManager::botTemplate)
+      .Field("minBotNum", &ParkourBotManager::minBotNum)
+      .Field("maxBotNum", &ParkourBotManager::maxBotNum)
+      .Field("startConfigs", &ParkourBotManager::startConfigs)
+      .Field("createDelayer", &ParkourBotManager::createDelayer)
+      .Field("test", &ParkourBotManager::test)
+      .Field("testType", &ParkourBotManager::testType)
+      .Field("testFull", &ParkourBotManager::testFull)
+      .Field("testIndex", &ParkourBotManager::testIndex);
+}
+
+void ParkourBotManager::Initialize(const ProfileData& player) {
+  playerProfile = player;
+  isInitialized = true;
+}
+
+bool ParkourBotManager::CanCreate() const {
+  if (!IsOn || !isInitialized || static_cast<int>(createdBots.size()) >= maxBotNum) return false;
+  const ParkourAreaManager* areas = ParkourAreaManager::Ins();
+  return areas && areas->TotalArea() > 0;
+}
+
+void ParkourBotManager::Update() {
+  if (!CanCreate()) return;
+  // Up to the minimum at once, one a frame; beyond it one per random delay.
+  if (static_cast<int>(createdBots.size()) >= minBotNum && !createDelayer.Call()) return;
+  CreateBot();
+}
+
+void ParkourBotManager::CreateBot() {
+  KeltoExtension::PoolObjects* pool = KeltoExtension::PoolObjects::Ins();
+  ParkourBot* bot = pool ? pool->Spawn<ParkourBot>(botTemplate, &transform()) : nullptr;
+  if (!bot) {
+    IsOn = false;  // no template to make rivals of: stop trying every frame
+    return;
+  }
+  bot->OnDisconnect = [this](ParkourBot* b) { OnBotDisconnect(b); };
+  createdBots.emplace_back(bot);
+  UpdateBotPriority();
+  const ParkourAreaManager* areas = ParkourAreaManager::Ins();
+  AreaIndex range;
+  if (test) {
+    range = testFull ? areas->TestFullIndex() : areas->ClampIndex(testIndex);
+  } else if (BotStartConfig config; DrawConfig(config)) {
+    range = areas->CalculateIndex(playerProfile.Stage(), config);
+  } else {
+    range = areas->TestFullIndex();
+  }
+  if (test) bot->Test(testType);
+  bot->Connect(range, test);
+  if (static_cast<int>(createdBots.size()) >= minBotNum)
+    OnConnectNotify.Invoke(bot->Profile.Name, true);
+}
+
+bool ParkourBotManager::DrawConfig(BotStartConfig& out) {
+  // Without repetition until every config has been drawn once.
+  if (configsClone.empty()) configsClone = startConfigs;
+  if (configsClone.empty()) return false;
+  const size_t i = static_cast<size_t>(
+      engine::Random::Shared().Range(0, static_cast<int>(configsClone.size())));
+  out = configsClone[i];
+  configsClone.erase(configsClone.begin() + static_cast<std::ptrdiff_t>(i));
+  return true;
+}
+
+void ParkourBotManager::OnBotDisconnect(ParkourBot* bot) {
+  std::erase_if(createdBots,
+                [bot](const engine::Ref<ParkourBot>& b) { return !b || b.Get() == bot; });
+  OnConnectNotify.Invoke(bot->Profile.Name, false);
+  createDelayer.ResetNextTime();
+  UpdateBotPriority();
+}
+
+void ParkourBotManager::UpdateBotPriority() {
+  for (size_t p = 0; p < createdBots.size(); ++p)
+    if (ParkourBot* b = createdBots[p].Get()) b->SetPriority(static_cast<int>(p));
+}
+
+void ParkourBotManager::UpdateConfigs() {
+  for (auto& b : createdBots)
+    if (ParkourBot* bot = b.Get()) bot->UpdateConfigs();
+}
+
+void ParkourBotManager::ClearBots() {
+  // Parked at once: a world load is no departure, so no notices.
+  std::vector<engine::Ref<ParkourBot>> bots;
+  bots.swap(createdBots);
+  for (auto& b : bots)
+    if (ParkourBot* bot = b.Get()) bot->Recycle();
+}
+
+void ParkourBotManager::GetProfiles(std::vector<const ProfileData*>& out) const {
+  out.clear();
+  out.push_back(&playerProfile);
+  for (const auto& b : createdBots)
+    if (const ParkourBot* bot = b.Get()) out.push_back(&bot->Profile);
+  std::stable_sort(out.begin(), out.end(), [](const ProfileData* a, const ProfileData* b) {
+    if (a->Stage() != b->Stage()) return a->Stage() > b->Stage();
+    return a->LastTimeUpdate < b->LastTimeUpdate;
+  });
+}
+
+}  // namespace NPBot
