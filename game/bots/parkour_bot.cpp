@@ -54,6 +54,11 @@ ParkourBot::~ParkourBot() = default;
 
 void ParkourBot::Awake() {
   if (!controller) controller = GetComponent<AgentController>();
+  // Made now, so a first rest or death in the race takes nothing from the heap.
+  stateMachine_->GetState<MoveState>();
+  stateMachine_->GetState<RestState>();
+  stateMachine_->GetState<SuicideState>();
+  stateMachine_->GetState<DieState>();
   if (!HigherConfigs.empty()) Configs = HigherConfigs.front();
 }
 

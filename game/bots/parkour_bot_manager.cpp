@@ -35,8 +35,11 @@ bool ParkourBotManager::CanCreate() const {
 void ParkourBotManager::Update() {
   if (!CanCreate()) return;
   // Up to the minimum at once, one a frame; beyond it one per random delay.
-  if (static_cast<int>(createdBots.size()) >= minBotNum && !createDelayer.Call()) return;
+  const bool atOnce = static_cast<int>(createdBots.size()) < minBotNum;
+  if (!atOnce && !createDelayer.Call()) return;
   CreateBot();
+  // The delay counts from the last arrival, so the first one past the minimum waits too.
+  if (atOnce) createDelayer.ResetNextTime();
 }
 
 void ParkourBotManager::CreateBot() {
