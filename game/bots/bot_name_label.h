@@ -21,13 +21,26 @@ class BotNameLabel : public KeltoExtension::GUI::TransformFollowerUI {
 class BotNamePoint : public KeltoExtension::GUI::UIFollowPoint<BotNameLabel> {
  public:
   void SetName(const std::string& name) {
-    if (BotNameLabel* label = Follower())
-      if (engine::ui::Text* t = label->text.Get()) t->SetText(name);
+    name_ = name;
+    Apply();
+  }
+  // A rival may connect before the play screen holding the followers exists: its label comes
+  // as soon as the screen does.
+  void LateUpdate() override {
+    if (!spawnedFollower && !name_.empty() && KeltoExtension::GUI::TransformFollowerManager::Ins())
+      Apply();
   }
 
   static void Reflect(engine::Reflector<BotNamePoint>& r) {
     r.Base<KeltoExtension::GUI::UIFollowPoint<BotNameLabel>>();
   }
+
+ private:
+  void Apply() {
+    if (BotNameLabel* label = Follower())
+      if (engine::ui::Text* t = label->text.Get()) t->SetText(name_);
+  }
+  std::string name_;
 };
 
 }  // namespace NPBot

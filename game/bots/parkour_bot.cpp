@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "game/bots/bot_name_label.h"
@@ -225,6 +226,7 @@ void ParkourBot::SetAlive() {
 void ParkourBot::Die() {
   isAlive = false;
   ++dieCount;
+  engine::Log::Info("[Rivals] " + Profile.Name + " fell at stage " + std::to_string(Stage()));
   if (AgentController* c = controller.Get()) c->StopMove();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "game/bots/parkour_area_manager.h"
 #include "kit/pool_objects.h"
@@ -63,6 +64,8 @@ void ParkourBotManager::CreateBot() {
   }
   if (test) bot->Test(testType);
   bot->Connect(range, test);
+  engine::Log::Info("[Rivals] " + bot->Profile.Name + " connected, stages " +
+                    std::to_string(range.Start) + "-" + std::to_string(range.End));
   if (static_cast<int>(createdBots.size()) >= minBotNum)
     OnConnectNotify.Invoke(bot->Profile.Name, true);
 }
@@ -82,6 +85,9 @@ void ParkourBotManager::OnBotDisconnect(ParkourBot* bot) {
   std::erase_if(createdBots,
                 [bot](const engine::Ref<ParkourBot>& b) { return !b || b.Get() == bot; });
   OnConnectNotify.Invoke(bot->Profile.Name, false);
+  engine::Log::Info("[Rivals] " + bot->Profile.Name + " disconnected at stage " +
+                    std::to_string(bot->Stage()) + " after " + std::to_string(bot->dieCount) +
+                    " deaths");
   createDelayer.ResetNextTime();
   UpdateBotPriority();
 }
