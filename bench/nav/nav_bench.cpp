@@ -1,8 +1,5 @@
 // Navigation on the game's own scenes: the bake of each world, path queries across a world,
 // and one crowd step with 8 and with 64 agents running between random points.
-//
-// The scenes do not mark their level static yet, so the bench marks every solid collider that
-// no body moves, as a level author will.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -40,13 +37,18 @@ struct World {
     engine::Content& content = engine.Get<engine::Content>();
     content.SetRoot(NAV_CONTENT);
     engine.scenes().LoadScene(scene);
-    std::vector<engine::Collider*> colliders;
-    engine.world().FindObjectsOfType(colliders);
-    for (engine::Collider* c : colliders)
-      if (!c->isTrigger() && !c->GetComponent<engine::Rigidbody>() && !c->isController())
-        c->gameObject().SetStatic(true);
-    engine::GameObject* go = engine::GameObject::Create("Surface");
-    surface = go->AddComponent<engine::NavMeshSurface>();
+    // A world brings its own surface over its static rooms; other scenes get one over every
+    // solid collider that no body moves.
+    surface = engine.world().FindObjectOfType<engine::NavMeshSurface>();
+    if (!surface) {
+      std::vector<engine::Collider*> colliders;
+      engine.world().FindObjectsOfType(colliders);
+      for (engine::Collider* c : colliders)
+        if (!c->isTrigger() && !c->GetComponent<engine::Rigidbody>() && !c->isController())
+          c->gameObject().SetStatic(true);
+      engine::GameObject* go = engine::GameObject::Create("Surface");
+      surface = go->AddComponent<engine::NavMeshSurface>();
+    }
     engine.Step(1.0 / 60);  // the surface bakes on its first frame
     engine::NavGeometry g;
     surface->Collect(g);
