@@ -5,6 +5,7 @@
 #include "game/screens/buy_button_z.h"
 #include "game/screens/count_down_z.h"
 #include "game/screens/inventory_ui_z.h"
+#include "game/screens/rank_ui.h"
 #include "game/screens/reward_button_z.h"
 
 void RegisterScreenWidgetTypes() {
@@ -19,4 +20,8 @@ void RegisterScreenWidgetTypes() {
   TypeRegistry::RegisterComponent<InventoryUIZ>("InventoryUIZ");
   TypeRegistry::RegisterComponent<BoosterButtonZ>("BoosterButtonZ");
   TypeRegistry::RegisterComponent<BoosterCountDownZ>("BoosterCountDownZ");
+  TypeRegistry::RegisterComponent<RankItem>("RankItem");
+  TypeRegistry::RegisterComponent<ListRankItem>("ListRankItem");
+  TypeRegistry::RegisterComponent<ConnectText>("ConnectText");
+  TypeRegistry::RegisterComponent<RankUI>("RankUI");
 }
