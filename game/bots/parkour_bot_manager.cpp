@@ -50,7 +50,9 @@ void ParkourBotManager::CreateBot() {
     IsOn = false;  // no template to make rivals of: stop trying every frame
     return;
   }
-  bot->OnDisconnect = [this](ParkourBot* b) { OnBotDisconnect(b); };
+  bot->OnDisconnect = [self = engine::Ref<ParkourBotManager>(this)](ParkourBot* b) {
+    if (ParkourBotManager* roster = self.Get()) roster->OnBotDisconnect(b);
+  };
   createdBots.emplace_back(bot);
   UpdateBotPriority();
   const ParkourAreaManager* areas = ParkourAreaManager::Ins();
