@@ -45,7 +45,9 @@ TEST_F(RankTest, RowsShowPlaceOrTopPictureNameAndRoomFromOne) {
   for (const Case& c : cases) {
     row->SetData(c.profile, c.index);
     EXPECT_EQ(row->topImage->gameObject().activeSelf(), c.top != nullptr) << c.index;
-    if (c.top) EXPECT_EQ(row->topImage->sprite(), c.top);
+    if (c.top) {
+      EXPECT_EQ(row->topImage->sprite(), c.top);
+    }
     EXPECT_EQ(row->orderText->gameObject().activeSelf(), c.top == nullptr);
     EXPECT_EQ(row->orderText->text(), c.order);
     EXPECT_EQ(row->nameText->text(), c.name);
