@@ -99,7 +99,7 @@ void JumperBotZ::OnConnected() {
   CharacterGraphicZ* g = graphic.Get();
   if (!g) return;
   if (JumperBotManagerZ* glue = JumperBotManagerZ::Ins())
-    if (SkinDataZ* skin = glue->GetRandomSkinData()) g->ChangeModel(skin);
+    if (SkinDataZ* skin = glue->GetRandomSkinData(); skin && skin != g->skin()) g->ChangeModel(skin);
   g->ToggleView(true);
 }
 

@@ -25,6 +25,18 @@ void ParkourBotManager::Reflect(engine::Reflector<ParkourBotManager>& r) {
 void ParkourBotManager::Initialize(const ProfileData& player) {
   playerProfile = player;
   isInitialized = true;
+  Prewarm();
+}
+
+void ParkourBotManager::Prewarm() {
+  // Every rival the race can hold is built now and parked, so arrivals mid-race reuse them.
+  KeltoExtension::PoolObjects* pool = KeltoExtension::PoolObjects::Ins();
+  if (!pool || botTemplate.empty()) return;
+  const int parked = static_cast<int>(pool->ParkedCount(pool->TemplatePoolName(botTemplate)));
+  std::vector<ParkourBot*> made;
+  for (int i = parked + static_cast<int>(createdBots.size()); i < maxBotNum; ++i)
+    if (ParkourBot* bot = pool->Spawn<ParkourBot>(botTemplate, &transform())) made.push_back(bot);
+  for (ParkourBot* bot : made) bot->Recycle();
 }
 
 bool ParkourBotManager::CanCreate() const {
@@ -117,10 +129,13 @@ void ParkourBotManager::GetProfiles(std::vector<const ProfileData*>& out) const 
   out.push_back(&playerProfile);
   for (const auto& b : createdBots)
     if (const ParkourBot* bot = b.Get()) out.push_back(&bot->Profile);
-  std::stable_sort(out.begin(), out.end(), [](const ProfileData* a, const ProfileData* b) {
+  const auto before = [](const ProfileData* a, const ProfileData* b) {
     if (a->Stage() != b->Stage()) return a->Stage() > b->Stage();
     return a->LastTimeUpdate < b->LastTimeUpdate;
-  });
+  };
+  // An insertion sort: stable like std::stable_sort, without its scratch buffer on the heap.
+  for (size_t i = 1; i < out.size(); ++i)
+    for (size_t j = i; j > 0 && before(out[j], out[j - 1]); --j) std::swap(out[j], out[j - 1]);
 }
 
 }  // namespace NPBot

@@ -52,6 +52,7 @@ class ParkourBotManager : public KeltoExtension::Singleton<ParkourBotManager> {
   static void Reflect(engine::Reflector<ParkourBotManager>& r);
 
  private:
+  void Prewarm();
   void CreateBot();
   void OnBotDisconnect(ParkourBot* bot);
   bool DrawConfig(BotStartConfig& out);

@@ -121,5 +121,12 @@ void RankUI::Display() {
   const NPBot::ParkourBotManager* roster = NPBot::ParkourBotManager::Ins();
   if (!list || !roster) return;
   roster->GetProfiles(profiles_);
+  // Same number of racers: the rows take their new profiles in place, touching no list.
+  const auto& rows = list->UsingItems();
+  if (rows.size() == profiles_.size() &&
+      std::all_of(rows.begin(), rows.end(), [](const auto& r) { return r.Get() != nullptr; })) {
+    for (size_t i = 0; i < rows.size(); ++i) rows[i]->SetData(profiles_[i], static_cast<int>(i));
+    return;
+  }
   list->Display(profiles_);
 }

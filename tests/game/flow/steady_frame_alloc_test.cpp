@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "game/bots/parkour_bot_manager.h"
 #include "tests/game/flow/flow_test_support.h"
 #include "tests/support/allocation_counter.h"
 
@@ -34,6 +35,11 @@ TEST_F(SteadyGameFrameTest, AFrameOfWorldOneAllocatesNothing) {
   ASSERT_TRUE(Boot());
   // Past the start-up screens, the first tweens and the engagement timers' first ticks.
   Run(10);
+  // The player alone: rivals switch rooms' links and arrive on events that build tiles and
+  // views; their own running frames are checked in rival_alloc_tests.
+  NPBot::ParkourBotManager::Ins()->IsOn = false;
+  NPBot::ParkourBotManager::Ins()->ClearBots();
+  Run(1);
   const long before = parkour::testing::AllocationCount();
   const long mallocsBefore = parkour::testing::MallocCount();
   ASSERT_GT(before, 0) << "the counting operator new is not in use";

@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/store/store.h"
 #include "engine/ui/rect_transform.h"
+#include "game/bots/parkour_bot_manager.h"
 #include "game/flow/booster_manager_z.h"
 #include "game/screens/booster_button_z.h"
 #include "game/screens/play_gui_z.h"
@@ -25,6 +26,10 @@ class WidgetFrameTest : public flow_test::FlowTest {};
 TEST_F(WidgetFrameTest, ACountdownAndAFollowerAllocateNothingPerFrame) {
   ASSERT_TRUE(Boot());
   Run(10);
+  // Without rivals, whose arrivals and room switches build views and tiles (their running
+  // frames are checked in rival_alloc_tests).
+  NPBot::ParkourBotManager::Ins()->IsOn = false;
+  NPBot::ParkourBotManager::Ins()->ClearBots();
   auto* play = KeltoExtension::GUI::GUIController::Ins()->GetGUI<PlayGUIZ>();
   ASSERT_NE(play, nullptr);
   auto* button = play->gameObject().GetComponentInChildren<BoosterButtonZ>();
