@@ -350,6 +350,9 @@ engine::Task PlayerZ::OpenAfterDeath(bool canRevive) {
 }
 
 void PlayerZ::Revive() {
+  // A revive inside the death's 2 s (a replay from the checkpoint) must not be followed by its
+  // death screen.
+  StopTask(deathTask_);
   GUIController::Ins()->Open(FlowScreens::kPlay);
   IsAlive = true;
   if (GameplayManagerZ* gm = GameplayManagerZ::Ins()) transform().SetParent(&gm->transform(), true);

@@ -57,6 +57,18 @@ TEST_F(ControllerTest, DeathIsSeenInThirdPersonAndReviveRestoresTheStoredView) {
   EXPECT_EQ(dead.count, 1);
 }
 
+TEST_F(ControllerTest, ARevivalBeforeTheDeathScreenCancelsIt) {
+  Place("Flat Start");
+  p().Die(true, false);
+  Run(1);
+  flow_test::gameplay().Revive();
+  Run(2);
+  EXPECT_TRUE(p().IsAlive);
+  EXPECT_FALSE(Shown("ReviveGUIZ"));
+  EXPECT_FALSE(Shown("RipGUIZ"));
+  EXPECT_TRUE(Shown("PlayGUIZ"));
+}
+
 TEST_F(ControllerTest, FallDeathOffersNoRevive) {
   Place("Flat Start");
   Hang(20);
