@@ -7,6 +7,7 @@
 #include "engine/content/content.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "kit/screen_hooks.h"
 
 namespace KeltoExtension {
 
@@ -16,6 +17,17 @@ void AudioManager::Reflect(engine::Reflector<AudioManager>& r) {
       .Field("defaultBGMusicVolume", &AudioManager::defaultBGMusicVolume)
       .Field("defaultSfxVolume", &AudioManager::defaultSfxVolume)
       .Field("buttonClickAudio", &AudioManager::buttonClickAudio);
+}
+
+// The screen kit sits beside this layer: it reaches the effect channel through the hooks.
+void AudioManager::SetUp() {
+  auto& hooks = KeltoExtension::ScreenHooks::Current();
+  hooks.playEffect = [](const engine::AudioClip* clip) {
+    if (AudioManager* m = Ins()) m->PlaySFX({clip});
+  };
+  hooks.playButtonClick = [] {
+    if (AudioManager* m = Ins()) m->PlayButtonClickSFX();
+  };
 }
 
 void AudioManager::Start() {

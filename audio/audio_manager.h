@@ -74,6 +74,7 @@ class AudioManager : public Singleton<AudioManager> {
   void SetMixerVolume(AudioMixerGroupType type, float value);
   void SetMixerVolume(std::string_view parameterName, float value);
 
+  void SetUp() override;
   void Start() override;
 
   static void Reflect(engine::Reflector<AudioManager>& r);

@@ -8,6 +8,10 @@
 
 #include "engine/core/system.h"
 
+namespace engine {
+class AudioClip;
+}
+
 namespace KeltoExtension {
 
 class ScreenHooks : public engine::System {
@@ -23,6 +27,9 @@ class ScreenHooks : public engine::System {
   std::function<bool()> isRemoteFetched;  // empty: true
   // Installed by the screen manager: opens the rating screen; `onClose` runs when it closes.
   std::function<void(std::function<void()> onClose)> openRatingScreen;
+  // Installed by the audio manager: an effect sound, and the buttons' click.
+  std::function<void(const engine::AudioClip*)> playEffect;  // empty: silence
+  std::function<void()> playButtonClick;                     // empty: silence
 
   float MaxTimeLoadAOAInStart() const {
     return maxTimeLoadAOAInStart ? maxTimeLoadAOAInStart() : 10.f;
@@ -31,6 +38,12 @@ class ScreenHooks : public engine::System {
   bool IsRemoteFetched() const { return isRemoteFetched ? isRemoteFetched() : true; }
   void ShowBanner() const {
     if (showBanner) showBanner();
+  }
+  void PlayEffect(const engine::AudioClip* clip) const {
+    if (playEffect) playEffect(clip);
+  }
+  void PlayButtonClick() const {
+    if (playButtonClick) playButtonClick();
   }
 };
 

@@ -1,10 +1,10 @@
 #include "gui/anim/spring_animation.h"
 
-#include "audio/audio_manager.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/content/reflector.h"
 #include "engine/core/transform.h"
 #include "engine/tween/tween_system.h"
+#include "kit/screen_hooks.h"
 
 namespace KeltoExtension::GUI {
 
@@ -14,7 +14,7 @@ void SpringAnimation::OnEnable() {
 
 void SpringAnimation::Play(std::function<void()> finish) {
   Stop();
-  if (auto* audio = AudioManager::Ins()) audio->PlaySFX(sound);
+  KeltoExtension::ScreenHooks::Current().PlayEffect(sound);
   engine::Transform& t = transform();
   t.SetLocalScale(startScale);
   engine::TweenSystem& tweens = engine::TweenSystem::Current();

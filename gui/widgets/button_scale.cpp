@@ -1,11 +1,11 @@
 #include "gui/widgets/button_scale.h"
 
-#include "audio/audio_manager.h"
 #include "engine/content/reflector.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/pointer_event_data.h"
+#include "kit/screen_hooks.h"
 
 namespace KeltoExtension::GUI {
 
@@ -20,7 +20,7 @@ void ButtonScale::OnPointerClick(engine::ui::PointerEventData& data) {
   Button::OnPointerClick(data);
   OnClickButtonCallback(gameObject().name());
   if (muteClickSound) return;
-  if (AudioManager* audio = AudioManager::Ins()) audio->PlayButtonClickSFX();
+  KeltoExtension::ScreenHooks::Current().PlayButtonClick();
 }
 
 void ButtonScale::OnPointerDown(engine::ui::PointerEventData& data) {
