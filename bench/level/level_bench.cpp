@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "bench/support/shipped_game.h"
 #include "engine/content/content.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -21,26 +22,12 @@
 
 namespace {
 
-PlayerZ* Player() {
-  GameplayManagerZ* gm = GameplayManagerZ::Ins();
-  return gm ? gm->player.Get() : nullptr;
-}
-
 void BM_MovingPlatformsFrame(benchmark::State& state) {
   auto store = engine::MakeMemoryStore();
   {
     engine::Engine engine;
-    engine.SetStore(store.get());
-    engine.Get<engine::SceneRenderSettings>();
-    RegisterAllTypes();
+    PlayerZ* p = bench::BootShippedGame(engine, *store, LEVEL_CONTENT);
     engine::Content& content = engine.Get<engine::Content>();
-    content.SetRoot(LEVEL_CONTENT);
-    const auto* app = content.Load<ApplicationData>("Datas/Application");
-    if (app->physics) engine.Get<engine::Physics>().Apply(*app->physics);
-    engine.scenes().LoadScene(app->firstScene);
-    KeltoExtension::GameExtensions::OnGameStart();
-    for (int i = 0; i < 600 && !(Player() && Player()->IsActivated); ++i) engine.Step(1.0 / 60);
-    PlayerZ* p = Player();
     if (!p) {
       state.SkipWithError("no player");
       return;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/support/shipped_game.h"
 #include "engine/content/content.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -26,11 +27,6 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 
-PlayerZ* Rider() {
-  GameplayManagerZ* gm = GameplayManagerZ::Ins();
-  return gm ? gm->player.Get() : nullptr;
-}
-
 // Every trap and toggler kind of the course, in turn.
 constexpr const char* kTraps[] = {"Spikes",   "Blade",         "HiddenTrap",    "TimedBlade",
                                   "BearTrap", "CollapseFloor", "Glass",         "VanishFloor",
@@ -41,17 +37,8 @@ constexpr const char* kTogglers[] = {"Gate", "GroupGate", "Fan"};
 void BM_CrowdedLevelFrame(benchmark::State& state) {
   auto store = engine::MakeMemoryStore();
   engine::Engine engine;
-  engine.SetStore(store.get());
-  engine.Get<engine::SceneRenderSettings>();
-  RegisterAllTypes();
+  PlayerZ* p = bench::BootShippedGame(engine, *store, LEVEL_CONTENT);
   engine::Content& content = engine.Get<engine::Content>();
-  content.SetRoot(LEVEL_CONTENT);
-  const auto* app = content.Load<ApplicationData>("Datas/Application");
-  if (app->physics) engine.Get<engine::Physics>().Apply(*app->physics);
-  engine.scenes().LoadScene(app->firstScene);
-  KeltoExtension::GameExtensions::OnGameStart();
-  for (int i = 0; i < 600 && !(Rider() && Rider()->IsActivated); ++i) engine.Step(1.0 / 60);
-  PlayerZ* p = Rider();
   if (!p) {
     state.SkipWithError("no player");
     return;

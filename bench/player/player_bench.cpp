@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "bench/support/shipped_game.h"
 #include "engine/content/content.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
@@ -21,26 +22,11 @@
 
 namespace {
 
-PlayerZ* Player() {
-  GameplayManagerZ* gm = GameplayManagerZ::Ins();
-  return gm ? gm->player.Get() : nullptr;
-}
-
 void BM_PlayerFrame(benchmark::State& state) {
   auto store = engine::MakeMemoryStore();
   {
     engine::Engine engine;
-    engine.SetStore(store.get());
-    engine.Get<engine::SceneRenderSettings>();
-    RegisterAllTypes();
-    engine::Content& content = engine.Get<engine::Content>();
-    content.SetRoot(PLAYER_CONTENT);
-    const auto* app = content.Load<ApplicationData>("Datas/Application");
-    if (app->physics) engine.Get<engine::Physics>().Apply(*app->physics);
-    engine.scenes().LoadScene(app->firstScene);
-    KeltoExtension::GameExtensions::OnGameStart();
-    for (int i = 0; i < 600 && !(Player() && Player()->IsActivated); ++i) engine.Step(1.0 / 60);
-    PlayerZ* p = Player();
+    PlayerZ* p = bench::BootShippedGame(engine, *store, PLAYER_CONTENT);
     if (!p) {
       state.SkipWithError("no player");
       return;
