@@ -12,7 +12,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 skip() { echo "SKIP: $*"; exit 77; }
 
 command -v xvfb-run >/dev/null || skip "xvfb-run is not installed (apt-get install xvfb xauth)"
-xvfb=(xvfb-run -a -s '-screen 0 1280x1280x24')
+VIRTUAL_SCREEN=1280x1280x24 source "$(dirname "${BASH_SOURCE[0]}")/virtual_display.sh"
 "${xvfb[@]}" true >/dev/null 2>&1 || skip "the virtual X server does not start"
 export SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
@@ -22,7 +22,7 @@ shoot() {  # NAME SIZE SCRIPT FRAMES
   local name=$1 size=$2 script=$3 frames=$4
   local png="$out/${name}_${size}.png"
   rm -f "$png" "$work/s.sqlite"
-  "${xvfb[@]}" "$game" --frames "$frames" --window "$size" --input-script "$script" \
+  in_window "$game" --frames "$frames" --window "$size" --input-script "$script" \
     --screenshot "$png" --save "$work/s.sqlite" --content "$content" --log "$work/log.txt" \
     >/dev/null 2>"$work/err" || fail "$name at $size: $(cat "$work/err")"
   [ -s "$png" ] || fail "$name at $size: no screenshot"

@@ -10,7 +10,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 skip() { echo "SKIP: $*"; exit 77; }
 
 command -v xvfb-run >/dev/null || skip "xvfb-run is not installed (apt-get install xvfb xauth)"
-xvfb=(xvfb-run -a -s '-screen 0 1280x720x24')
+source "$(dirname "${BASH_SOURCE[0]}")/virtual_display.sh"
 "${xvfb[@]}" true >/dev/null 2>&1 || skip "the virtual X server does not start"
 
 export SDL_AUDIODRIVER=dummy
@@ -18,7 +18,7 @@ export SDL_AUDIODRIVER=dummy
 # our own leaks are the unit tests' and the headless run's to find.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 # The test course: every kind of ground the character moves on.
-out=$("${xvfb[@]}" "$game" --seconds 4 --scene TestCourse --stats --screenshot "$work/shot.png" \
+out=$(in_window "$game" --seconds 4 --scene TestCourse --stats --screenshot "$work/shot.png" \
   --save "$work/s.sqlite" --content "$content" --log "$work/log.txt" 2>"$work/err")
 code=$?
 [ $code -eq 0 ] || fail "exit code $code: $(cat "$work/err")"
@@ -33,7 +33,7 @@ printf '%s\n' "$out" | grep -q -E '^stats: frames=[0-9]+ .* render_ms_median=[0-
 
 # A window larger than the display would show garbage where it is off the screen: a screenshot
 # of it is refused before the game starts.
-err=$("${xvfb[@]}" "$game" --frames 3 --window 2000x600 --screenshot "$work/wide.png" \
+err=$(in_window "$game" --frames 3 --window 2000x600 --screenshot "$work/wide.png" \
   --save "$work/s.sqlite" --content "$content" 2>&1 >/dev/null)
 code=$?
 [ $code -eq 1 ] || fail "an oversized window's screenshot gave exit code $code"
