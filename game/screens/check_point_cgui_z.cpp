@@ -6,6 +6,7 @@
 #include "engine/ui/canvas_group.h"
 #include "game/flow/data_manager_z.h"
 #include "game/flow/gameplay_manager_z.h"
+#include "game/screens/close_after_inter.h"
 #include "game/flow/stored_settings_keys_z.h"
 #include "kit/game_extensions.h"
 #include "services/ads/ad_manager.h"
@@ -70,15 +71,4 @@ void CheckPointCGUIZ::OnOpened() {
   if (DataManagerZ* data = DataManagerZ::Ins()) data->GetCoin(coinReward, 2);
 }
 
-void CheckPointCGUIZ::Next() {
-  DataManagerZ* data = DataManagerZ::Ins();
-  GameplayManagerZ* gm = GameplayManagerZ::Ins();
-  engine::Ref<CheckPointCGUIZ> self = this;
-  auto close = [self] {
-    if (self) self->Close();
-  };
-  if (gm && data)
-    gm->ShowInter("next_" + data->CurrentViewName(), close);
-  else
-    close();
-}
+void CheckPointCGUIZ::Next() { CloseAfterNextInter(*this); }

@@ -10,6 +10,7 @@
 #include "game/flow/data/list_shop_data_z.h"
 #include "game/flow/data_manager_z.h"
 #include "game/flow/gameplay_manager_z.h"
+#include "game/screens/close_after_inter.h"
 #include "kit/game_extensions.h"
 #include "services/ads/ad_manager.h"
 
@@ -108,18 +109,7 @@ void CheckPointGUIZ::SetUpSkin(SkinDataZ* skin) {
                    });
 }
 
-void CheckPointGUIZ::Next() {
-  DataManagerZ* data = DataManagerZ::Ins();
-  GameplayManagerZ* gm = GameplayManagerZ::Ins();
-  engine::Ref<CheckPointGUIZ> self = this;
-  auto close = [self] {
-    if (self) self->Close();
-  };
-  if (gm && data)
-    gm->ShowInter("next_" + data->CurrentViewName(), close);
-  else
-    close();
-}
+void CheckPointGUIZ::Next() { CloseAfterNextInter(*this); }
 
 void CheckPointGUIZ::GetSkin() {
   auto* ads = API::Ads::AdManager::Ins();
