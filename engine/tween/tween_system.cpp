@@ -479,6 +479,9 @@ void TweenSystem::DoComplete(Record& r) {
 void TweenSystem::DoRestart(Record& r, bool includeDelay) {
   if (r.parent != kNone) return;
   ++r.epoch;
+  // Like a new tween, one restarted during a frame first moves on the next.
+  r.birthFrame = clocks_->frameCount;
+  r.birthFixedTime = clocks_->fixedTime;
   r.playing = true;
   r.complete = false;
   r.delayElapsed = includeDelay ? 0 : r.delay;

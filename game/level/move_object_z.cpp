@@ -41,6 +41,7 @@ void MoveObjectZ::Start() {
               .SetTarget(this)
               .OnWaypointChange([this](int i) { OnWaypoint(i); })
               .OnStepComplete([this] { Rest(); });
+  rest_.Kill();
 }
 
 void MoveObjectZ::OnWaypoint(int i) {
@@ -56,11 +57,19 @@ void MoveObjectZ::OnWaypoint(int i) {
 }
 
 // Every pass ends in a pause, even with no delay, so a pass end is the same event either way.
+// One kept call serves every rest, so a looping mover allocates nothing per pass; it is made
+// again only when the delay was changed since.
 void MoveObjectZ::Rest() {
   tween.Pause();
+  const float delay = std::max(0.0f, timeDelay);
+  if (rest_.IsActive() && rest_.Duration() == delay) {
+    rest_.Restart();
+    return;
+  }
   rest_.Kill();
   rest_ = engine::TweenSystem::Current()
-              .DelayedCall(timeDelay, [this] { tween.Play(); })
+              .DelayedCall(delay, [this] { tween.Play(); })
+              .SetAutoKill(false)
               .SetTarget(this);
 }
 
@@ -72,13 +81,13 @@ void MoveObjectZ::Update() {
 void MoveObjectZ::PauseMove() {
   if (!tween.IsActive()) return;
   // Asked for during a rest, the pause holds: the end of the rest no longer resumes the path.
-  rest_.Kill();
+  rest_.Pause();
   if (tween.IsPlaying()) tween.Pause();
 }
 
 void MoveObjectZ::ResumeMove() {
   if (!tween.IsActive() || tween.IsPlaying()) return;
-  rest_.Kill();
+  rest_.Pause();
   tween.Play();
 }
 

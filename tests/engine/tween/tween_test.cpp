@@ -527,5 +527,34 @@ TEST_F(TweenTest, HandlesFromAnEarlierEngineNeverNameLaterTweens) {
   EXPECT_TRUE(fresh.IsActive());
 }
 
+TEST_F(TweenTest, AKeptDelayedCallFiresAgainOnEachRestart) {
+  for (float delay : {0.0f, 0.5f}) {
+    int calls = 0;
+    Tween t = tweens.DelayedCall(delay, [&] { ++calls; }).SetAutoKill(false);
+    Frames(3, kQuarter);
+    EXPECT_EQ(calls, 1) << "delay " << delay;
+    t.Restart();
+    Frames(3, kQuarter);
+    EXPECT_EQ(calls, 2) << "delay " << delay;
+    t.Kill();
+  }
+}
+
+TEST_F(TweenTest, AKeptDelayedCallRestartedFromACallbackFiresAgain) {
+  // A looping mover rests at each pass end by restarting one kept call from its step callback.
+  int calls = 0, steps = 0;
+  float x = 0;
+  Tween rest = tweens.DelayedCall(0.0f, [&] { ++calls; }).SetAutoKill(false);
+  rest.Pause();
+  tweens.To(&x, 1.0f, 0.5f).SetLoops(-1, LoopType::Restart).OnStepComplete([&] {
+    ++steps;
+    rest.Restart();
+  });
+  Frames(9, kQuarter);
+  EXPECT_GE(steps, 3);
+  EXPECT_EQ(calls, steps);
+  rest.Kill();
+}
+
 }  // namespace
 }  // namespace engine
