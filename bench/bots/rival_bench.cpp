@@ -65,6 +65,13 @@ void BM_WorldFrame(benchmark::State& state) {
       static_cast<double>(parkour::testing::AllocationCount() - before) /
       static_cast<double>(frames ? frames : 1);
 }
-BENCHMARK(BM_WorldFrame)->Arg(0)->Arg(8)->Arg(64)->Unit(benchmark::kMicrosecond);
+// The same stretch of race for every count: rivals bunch up early and spread out later, so
+// timing each count over however many frames the library picks would compare different races.
+BENCHMARK(BM_WorldFrame)
+    ->Arg(0)
+    ->Arg(8)
+    ->Arg(64)
+    ->Iterations(1800)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -33,6 +33,11 @@ inline unsigned char ToDetourArea(int area) {
   return static_cast<unsigned char>(area + 1);
 }
 
+// An agent with this many others in its collision range is in a pack; it leaves the pack when
+// no more than kPackLeave remain.
+constexpr int kPackEnter = 3;
+constexpr int kPackLeave = 1;
+
 struct SurfaceRecord {
   NavGeometry geometry;
 };
@@ -64,6 +69,7 @@ struct AgentRecord {
   uint32_t writtenVersion = 0;  // the transform's version after the crowd last placed it
   uint64_t triedBuilds = 0;     // tile builds when it last tried to get back on the mesh
   dtPolyRef linkAhead = 0;      // the link among the corners before the step
+  bool inPack = false;          // steers by separation and pushing alone
   NavLinkState link;
 };
 

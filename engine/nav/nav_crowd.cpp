@@ -54,6 +54,7 @@ void Navigation::JoinCrowd(AgentRecord& r, const Vector3& position) {
   r.crowdIndex = w.crowd->addAgent(F(position), &p);
   r.lastPosition = position;
   r.linkAhead = 0;
+  r.inPack = false;
   if (r.crowdIndex >= 0 && r.hasTarget && !r.stopped) RequestTarget(r);
 }
 
@@ -256,6 +257,18 @@ void Navigation::WritePlace(AgentRecord& r, float dt) {
   r.writtenVersion = t.version();
 }
 
+// Sampling velocities costs most per agent where others stand closest, and in a pack it rarely
+// finds a free way: agents stall against each other there. In a pack an agent steers by
+// separation and the crowd's pushing alone until it thins out, so a bunched crowd keeps moving
+// and its step costs about what a spread one does.
+void Navigation::Pack(AgentRecord& r) {
+  dtCrowdAgent* ag = detour_->crowd->getEditableAgent(r.crowdIndex);
+  if (ag->nneis >= nav_detail::kPackEnter) r.inPack = true;
+  else if (ag->nneis <= nav_detail::kPackLeave) r.inPack = false;
+  if (r.inPack) ag->params.updateFlags &= ~DT_CROWD_OBSTACLE_AVOIDANCE;
+  else ag->params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+}
+
 void Navigation::AfterTasks() {
   DetourWorld& w = *detour_;
   if (!w.mesh) return;
@@ -294,6 +307,7 @@ void Navigation::AfterTasks() {
       if (r.crowdIndex < 0) continue;
       ag = w.crowd->getAgent(r.crowdIndex);
     }
+    Pack(r);
     r.lastPosition = V(ag->npos);
     r.linkAhead = ag->ncorners > 0 &&
                           (ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_OFFMESH_CONNECTION)

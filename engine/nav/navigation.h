@@ -125,6 +125,7 @@ class Navigation : public System {
   void LeaveCrowd(nav_detail::AgentRecord& r);
   void RequestTarget(nav_detail::AgentRecord& r);
   void WritePlace(nav_detail::AgentRecord& r, float dt);
+  void Pack(nav_detail::AgentRecord& r);
 
   Engine& engine_;
   NavBuildSettings settings_;

@@ -1,6 +1,8 @@
 // Agents of the crowd: walking, avoiding each other, crossing links, warps.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "tests/engine/nav/nav_fixture.h"
 
 namespace engine::test {
@@ -23,6 +25,36 @@ TEST_F(NavTest, AgentsSwapPlacesWithoutPassingThroughEachOther) {
   EXPECT_TRUE(Near(b->transform().position(), {-6, 0, 0}, 0.3f));
   EXPECT_GT(closest, 0.8f) << "two agents of radius 0.5 kept apart";
   EXPECT_LT(glm::length(a->velocity()), 0.1f);
+}
+
+// Packed too close for avoidance to find free ways, the agents push past each other instead
+// of stalling, and still never overlap.
+TEST_F(NavTest, TwoPacksCrossAHallAndEveryAgentArrives) {
+  Block("Floor", -10, 10, -3, 3);
+  Surface();
+  std::vector<NavMeshAgent*> agents;
+  std::vector<Vector3> goals;
+  for (int row = 0; row < 3; ++row)
+    for (int side = 0; side < 2; ++side)
+      for (int col = 0; col < 2; ++col) {
+        const float x = (side ? 6.0f : -6.0f) + static_cast<float>(col) * 1.1f;
+        const float z = static_cast<float>(row - 1) * 1.1f;
+        agents.push_back(Agent({x, 0, z}));
+        goals.push_back({-x, 0, z});
+      }
+  Frames(1);
+  for (size_t i = 0; i < agents.size(); ++i) ASSERT_TRUE(agents[i]->SetDestination(goals[i]));
+  float closest = 100;
+  for (int f = 0; f < 1500; ++f) {
+    Frames(1);
+    for (size_t i = 0; i < agents.size(); ++i)
+      for (size_t j = i + 1; j < agents.size(); ++j)
+        closest = std::min(closest, glm::length(agents[i]->transform().position() -
+                                                agents[j]->transform().position()));
+  }
+  for (size_t i = 0; i < agents.size(); ++i)
+    EXPECT_TRUE(Near(agents[i]->transform().position(), goals[i], 0.6f)) << "agent " << i;
+  EXPECT_GT(closest, 0.6f) << "agents of radius 0.5 kept apart";
 }
 
 TEST_F(NavTest, AgentMadeBeforeTheBakeJoinsOnceThereIsAMesh) {
