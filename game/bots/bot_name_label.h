@@ -1,9 +1,12 @@
 #pragma once
-// A rival's name on the screen above its head, as an online player's would be.
+// A rival's name on the screen just over its head, as an online player's would be. Names
+// shrink with distance down to minScale, and where two would overlap on screen the farther
+// one fades out until the nearer moves off it, so a bunch of rivals stays readable.
 #include <string>
 
 #include "engine/content/reflector.h"
 #include "engine/core/handle.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "gui/widgets/transform_follower.h"
 
@@ -12,10 +15,22 @@ namespace NPBot {
 class BotNameLabel : public KeltoExtension::GUI::TransformFollowerUI {
  public:
   engine::Ref<engine::ui::Text> text;
+  engine::Ref<engine::ui::Text> shadow;  // optional: the same name, darker, just behind
+  engine::Ref<engine::ui::CanvasGroup> group;
+  float fullSizeDistance = 8;  // metres from the camera within which the name is full size
+  float minScale = 0.75f;
+  float fadeSpeed = 6;  // alpha per second
 
-  static void Reflect(engine::Reflector<BotNameLabel>& r) {
-    r.Base<KeltoExtension::GUI::TransformFollowerUI>().Field("text", &BotNameLabel::text);
-  }
+  void SetName(const std::string& name);
+  // The labels beside each other are laid out together, by the first of them each frame.
+  void LateUpdate() override;
+  float alpha() const { return alpha_; }
+
+  static void Reflect(engine::Reflector<BotNameLabel>& r);
+
+ private:
+  static void LayOut(engine::Transform& holder);
+  float alpha_ = 0;
 };
 
 class BotNamePoint : public KeltoExtension::GUI::UIFollowPoint<BotNameLabel> {
@@ -37,8 +52,7 @@ class BotNamePoint : public KeltoExtension::GUI::UIFollowPoint<BotNameLabel> {
 
  private:
   void Apply() {
-    if (BotNameLabel* label = Follower())
-      if (engine::ui::Text* t = label->text.Get()) t->SetText(name_);
+    if (BotNameLabel* label = Follower()) label->SetName(name_);
   }
   std::string name_;
 };

@@ -26,7 +26,8 @@ void RankItem::Reflect(engine::Reflector<RankItem>& r) {
       .Field("playerBgSprite", &RankItem::playerBgSprite)
       .Field("botBgSprite", &RankItem::botBgSprite)
       .Field("topSprites", &RankItem::topSprites)
-      .Field("UpperCase", &RankItem::UpperCase);
+      .Field("UpperCase", &RankItem::UpperCase)
+      .Field("playerName", &RankItem::playerName);
 }
 
 void RankItem::ResetView() {
@@ -34,7 +35,10 @@ void RankItem::ResetView() {
   if (!p) return;
   engine::ui::Text* order = orderText.Get();
   if (order) order->SetText(std::to_string(Index + 1));
-  if (engine::ui::Text* n = nameText.Get()) n->SetText(UpperCase ? Upper(p->Name) : p->Name);
+  if (engine::ui::Text* n = nameText.Get()) {
+    const std::string& name = p->IsPlayer && p->Name.empty() ? playerName : p->Name;
+    n->SetText(UpperCase ? Upper(name) : name);
+  }
   // Rooms are counted from 1 on screen.
   if (engine::ui::Text* s = stageText.Get()) s->SetText(std::to_string(p->Stage() + 1));
   const bool top = Index >= 0 && static_cast<size_t>(Index) < topSprites.size();

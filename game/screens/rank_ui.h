@@ -26,6 +26,8 @@ class RankItem : public KeltoExtension::GUI::ItemView<const NPBot::ProfileData> 
   const engine::ui::Sprite* botBgSprite = nullptr;
   std::vector<const engine::ui::Sprite*> topSprites;
   bool UpperCase = false;
+  // The player's own row when the player has no name (the profile is made nameless).
+  std::string playerName = "You";
 
   void ResetView() override;
 

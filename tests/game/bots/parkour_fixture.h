@@ -5,12 +5,18 @@
 #include <vector>
 
 #include "engine/content/content.h"
+#include "engine/core/application.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
 #include "game/bots/area_point_group.h"
 #include "game/bots/jumper_bot_z.h"
 #include "game/bots/parkour_area.h"
 #include "game/bots/parkour_area_manager.h"
 #include "game/bots/parkour_bot_manager.h"
 #include "game/register_types.h"
+#include "gui/widgets/transform_follower.h"
 #include "tests/game/bots/bot_fixture.h"
 
 namespace engine::test {
@@ -75,6 +81,29 @@ class ParkourTest : public BotTest {
       Frames(1);
     }
     return done();
+  }
+
+  // A 1280 x 720 play screen whose followers show the rivals' names, seen by a camera at the
+  // origin looking along +z.
+  KeltoExtension::GUI::TransformFollowerManager* Screen() {
+    Application::Current().screenWidth = 1280;
+    Application::Current().screenHeight = 720;
+    engine.Get<ui::UiSystem>().SetScreenSize({1280, 720});
+    GameObject* cam = GameObject::Create("Camera");
+    cam->SetTag("MainCamera");
+    cam->AddComponent<Camera>();
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<ui::RectTransform>();
+    canvas->AddComponent<ui::Canvas>();
+    auto* holder = GameObject::Create("Followers", &canvas->transform())
+                       ->AddComponent<ui::RectTransform>();
+    holder->SetAnchorMin({0, 0});
+    holder->SetAnchorMax({1, 1});
+    holder->SetSizeDelta({0, 0});
+    auto* m = GameObject::Create("Followers")
+                  ->AddComponent<KeltoExtension::GUI::TransformFollowerManager>();
+    m->worldFollowerParent = holder;
+    return m;
   }
 
   Content& content = engine.Get<Content>();

@@ -29,7 +29,7 @@ TEST_F(RankTest, RowsShowPlaceOrTopPictureNameAndRoomFromOne) {
   row->playerBgSprite = &mine;
   row->botBgSprite = &theirs;
   row->UpperCase = true;
-  const NPBot::ProfileData rival("Milo", 0, false), player("", 4, true);
+  const NPBot::ProfileData rival("Milo", 0, false), player("", 4, true), named("Ana", 0, true);
   struct Case {
     const NPBot::ProfileData* profile;
     int index;
@@ -40,7 +40,8 @@ TEST_F(RankTest, RowsShowPlaceOrTopPictureNameAndRoomFromOne) {
   const Case cases[] = {
       {&rival, 0, &gold, "1", "MILO", "1", &theirs},
       {&rival, 2, &bronze, "3", "MILO", "1", &theirs},
-      {&player, 3, nullptr, "4", "", "5", &mine},
+      {&player, 3, nullptr, "4", "YOU", "5", &mine},
+      {&named, 4, nullptr, "5", "ANA", "1", &mine},
   };
   for (const Case& c : cases) {
     row->SetData(c.profile, c.index);

@@ -1,5 +1,5 @@
-// Eight rivals looping their rooms, resting and re-aiming on their logic ticks, allocate nothing
-// in steady frames.
+// Eight rivals looping their rooms, resting and re-aiming on their logic ticks, their names laid
+// out over their heads, allocate nothing in steady frames.
 #include <gtest/gtest.h>
 
 #include "tests/game/bots/parkour_fixture.h"
@@ -12,6 +12,7 @@ TEST_F(ParkourTest, EightRivalsRunningAllocateNothingPerFrame) {
   Block("Floor", -12, 12, -6, 6);
   Block("Wall", -3, 3, -0.25f, 0.25f, 2, 2);
   Surface();
+  Screen();
   for (int room = 0; room < 2; ++room) {
     NPBot::ParkourArea* a = Area({{-8, 0, 3}, {8, 0, -3}, {8, 0, 3}});
     NPBot::AreaPointGroup* last = a->FirstPointGroup->NextGroups[0]->NextGroups[0].Get();
