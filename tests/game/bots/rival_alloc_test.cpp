@@ -2,6 +2,10 @@
 // out over their heads, allocate nothing in steady frames.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "engine/core/world.h"
+#include "game/bots/bot_name_label.h"
 #include "tests/game/bots/parkour_fixture.h"
 #include "tests/support/allocation_counter.h"
 
@@ -25,6 +29,9 @@ TEST_F(ParkourTest, EightRivalsRunningAllocateNothingPerFrame) {
   roster->IsOn = true;
   Frames(400);
   ASSERT_EQ(roster->createdBots.size(), 8u);
+  std::vector<NPBot::BotNameLabel*> labels;
+  engine.world().FindObjectsOfType(labels);
+  ASSERT_EQ(labels.size(), 8u);
   const long before = parkour::testing::AllocationCount();
   ASSERT_GT(before, 0) << "the counting operator new is not in use";
   Frames(300);
