@@ -237,6 +237,7 @@ void ParkourBot::Revive() {
   checkRestDelay.ResetNextTime();
   checkDieDelay.ResetNextTime();
   Smoke();
+  engine::Log::Info("[Rivals] " + Profile.Name + " revived at stage " + std::to_string(Stage()));
   if (dieCount >= maxDie) StartDisconnect();
 }
 
