@@ -24,7 +24,7 @@ cases=(
   "null-room|list Datas/Worlds/world_1.json Datas '[null]'|Datas/Worlds/world_1: room #0 is null"
   "no-skins|list Datas/_List/Skins.json Datas '[]'|Datas/_List/Skins: no skin at all"
   "duplicate-world|list Datas/_List/Worlds.json Datas '[\"Datas/Worlds/world_1\", \"Datas/Worlds/world_1\"]'|duplicate world ID \"world_1\""
-  "no-checkpoints|list 'Scenes/World 1.json' rooms '[]'|Scenes/World 1: 0 checkpoints for the world's 4 rooms"
+  "no-checkpoints|list 'Scenes/World 1.json' rooms '[]'|Scenes/World 1: 0 checkpoints for the world's 8 rooms"
   "deep-children|deep 100000|Scenes/World 1.json: /objects/0$(printf '/children/0%.0s' {1..127}): nested deeper than 256 levels"
   "huge-file|truncate -s 65M Datas/GameConfigs.json|Datas/GameConfigs.json: the file is 68157440 bytes, more than the 67108864 a content file may have"
   "number-out-of-range|sed -i 's/\"version\": \"0.1.0\"/\"version\": 1e400/' Datas/Application.json|Datas/Application.json: /version: number out of range: 1e400"

@@ -31,6 +31,6 @@ grep -q '^Player at room w2_room3' "$work/log2.txt" || fail "not at room 3 of wo
 
 # The content check: one line per world, exit 0.
 out=$("$game" --check-content --content "$content" 2>&1) || fail "content check failed: $out"
-printf '%s\n' "$out" | grep -q '^world world_1 "World 1" rooms=w1_room1,w1_room2,w1_room3,w1_room4$' ||
+printf '%s\n' "$out" | grep -q '^world world_1 "World 1" rooms=w1_room1,w1_room2,w1_room3,w1_room4,w1_room5,w1_room6,w1_room7,w1_room8$' ||
   fail "content check lines: $out"
 echo "ok"

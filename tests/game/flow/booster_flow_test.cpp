@@ -386,7 +386,7 @@ TEST_F(BoosterFlowTest, BoosterPointOffersUntilTakenThenHides) {
   StoreUnlocked({"FEATURE_UNLOCKED_w1_room2"});
   gameplay().GoToLastRoom();
   Seconds(0.5);
-  engine::GameObject* go = engine::GameObject::Find("Speed Point");
+  engine::GameObject* go = engine::GameObject::Find("Brook Hop Speed Point");
   ASSERT_NE(go, nullptr);
   auto* point = go->GetComponent<GetBoosterPointZ>();
   ASSERT_NE(point, nullptr);
@@ -423,11 +423,12 @@ TEST_F(BoosterFlowTest, BoosterPointOffersUntilTakenThenHides) {
 // wherever; a vehicle point hides while the player rides.
 TEST_F(BoosterFlowTest, SkinAndVehiclePointsFollowOwnershipAndRiding) {
   StoreUnlocked(
-      {"FEATURE_UNLOCKED_w1_room2", "FEATURE_UNLOCKED_w1_room3", "FEATURE_UNLOCKED_w1_room4"});
+      {"FEATURE_UNLOCKED_w1_room2", "FEATURE_UNLOCKED_w1_room3", "FEATURE_UNLOCKED_w1_room4",
+       "FEATURE_UNLOCKED_w1_room5"});
   gameplay().GoToLastRoom();
   Seconds(0.5);
-  auto* skinPoint = engine::GameObject::Find("Skin Point")->GetComponent<GetSkinPointZ>();
-  auto* vehiclePoint = engine::GameObject::Find("Jetpack Point")->GetComponent<GetVehiclePointZ>();
+  auto* skinPoint = engine::GameObject::Find("Old Ladder Skin Point")->GetComponent<GetSkinPointZ>();
+  auto* vehiclePoint = engine::GameObject::Find("Stone Ledges Jetpack Point")->GetComponent<GetVehiclePointZ>();
   ASSERT_NE(skinPoint, nullptr);
   ASSERT_NE(vehiclePoint, nullptr);
   EXPECT_FALSE(skinPoint->shopData->IsUnlocked());

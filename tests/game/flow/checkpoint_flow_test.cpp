@@ -113,7 +113,7 @@ TEST_F(CheckpointFlowTest, TeleportsInAndOutOfAVolumeGiveOneEnterAndOneExitEach)
 TEST_F(CheckpointFlowTest, FarRoomReachesTheLockedRoomsBeforeItAndLightsTheirCheckpoints) {
   StoreFrontierWorld2(2);
   ASSERT_TRUE(Boot());
-  ASSERT_EQ(rooms().rooms.size(), 5u);
+  ASSERT_EQ(rooms().rooms.size(), 8u);
   const int count = data().CheckPointCount();
 
   checkpoint(4).OnPlayerEnter(player());

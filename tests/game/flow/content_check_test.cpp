@@ -24,10 +24,14 @@ using ContentCheckTest = ContentTest;
 TEST_F(ContentCheckTest, ShippedContentIsOkWithOneLinePerWorld) {
   const ContentReport report = CheckGameContent();
   EXPECT_TRUE(report.ok()) << ::testing::PrintToString(report.errors);
-  EXPECT_THAT(report.worlds,
-              ElementsAre("world world_1 \"World 1\" rooms=w1_room1,w1_room2,w1_room3,w1_room4",
-                          "world world_2 \"World 2\" rooms=w2_room1,w2_room2,w2_room3,w2_room4,"
-                          "w2_room5"));
+  std::vector<std::string> want;
+  for (int w = 1; w <= 3; ++w) {
+    std::string line = "world world_" + std::to_string(w) + " \"World " + std::to_string(w) + "\" rooms=";
+    for (int r = 1; r <= 8; ++r)
+      line += (r > 1 ? ",w" : "w") + std::to_string(w) + "_room" + std::to_string(r);
+    want.push_back(line);
+  }
+  EXPECT_EQ(report.worlds, want);
 }
 
 TEST_F(ContentCheckTest, EveryScreenOfTheShippedContentOpensFromItsTemplate) {

@@ -54,8 +54,8 @@ inline void StoreUnlocked(const std::vector<std::string>& keys) {
   for (const std::string& k : keys) engine::Prefs::SetInt(k, 1);
 }
 inline void StoreFrontierWorld2(int lastRoom) {
-  StoreUnlocked({"world_unlocked_world_2", "FEATURE_UNLOCKED_w1_room2", "FEATURE_UNLOCKED_w1_room3",
-                 "FEATURE_UNLOCKED_w1_room4"});
+  StoreUnlocked({"world_unlocked_world_2"});
+  for (int i = 2; i <= 8; ++i) engine::Prefs::SetInt("FEATURE_UNLOCKED_w1_room" + std::to_string(i), 1);
   for (int i = 1; i <= lastRoom; ++i)
     engine::Prefs::SetInt("FEATURE_UNLOCKED_w2_room" + std::to_string(i), 1);
 }

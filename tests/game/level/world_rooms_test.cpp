@@ -1,6 +1,6 @@
-// World 2's rooms with mechanisms are still played through: the player, steered by input
-// scripts, rides from room 2 up to room 3 on the lift and from room 3 up to room 4 on the rising
-// platform, and reaches each checkpoint.
+// World 2's rooms with mechanisms are still played through: the player, steered by the stick,
+// rides room 2's lift up to room 3 and room 3's rising platform across to room 4, and reaches
+// each checkpoint.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,6 +23,14 @@ class WorldRoomsTest : public RideTest {
     ASSERT_EQ(activeScene(), "World 2");
     Run(0.5);
   }
+  // Full stick forward until `done`, then let go.
+  template <class Pred>
+  bool Forward(Pred done, double seconds) {
+    Stick(0, 1);
+    const bool ok = RunUntil(done, seconds);
+    Stick(0, 0);
+    return ok;
+  }
   bool Reached(const std::string& room) {
     const auto rooms = ReachedRooms();
     return std::find(rooms.begin(), rooms.end(), room) != rooms.end();
@@ -31,33 +39,33 @@ class WorldRoomsTest : public RideTest {
 
 TEST_F(WorldRoomsTest, LiftCarriesThePlayerFromRoomTwoToRoomThree) {
   StartAt(2);
-  auto& lift = Find<LiftZ>("Lift 2/Car");
-  Steer("+0 stick 0 1\n+136 stick 0 0\n", 0.2);
-  ASSERT_TRUE(Riding(lift.transform()));
+  auto& lift = Find<LiftZ>("Frost 2 Lift/Car");
+  // Onto the middle of the car, which then rises on its own.
+  ASSERT_TRUE(Forward([&] { return feet().z > lift.transform().position().z; }, 4));
+  ASSERT_TRUE(RunUntil([&] { return Riding(lift.transform()); }, 1));
   ASSERT_TRUE(RunUntil(
       [&] { return glm::distance(lift.transform().position(), lift.destination->position()) < 1e-3f; },
       4));
-  Steer("+0 stick 0 1\n+40 stick 0 0\n", 0.5);
+  Forward([&] { return Reached("w2_room3"); }, 4);
   EXPECT_TRUE(Reached("w2_room3"));
   EXPECT_TRUE(p().IsAlive);
 }
 
 TEST_F(WorldRoomsTest, RisingPlatformCarriesThePlayerFromRoomThreeToRoomFour) {
   StartAt(3);
-  auto& shuttle = Find<MoveObjectZ>("Shuttle 3/Platform");
-  // To the edge of room 3, then on board when the platform rests at the bottom.
-  Steer("+0 stick 0 1\n+100 stick 0 0\n", 0.2);
+  auto& shuttle = Find<MoveObjectZ>("Frost 3 Shuttle/Platform");
   const engine::Vector3 bottom = shuttle.Path().front();
+  // On board while the platform rests at the bottom, beside the pad.
   ASSERT_TRUE(RunUntil([&] {
     return !shuttle.tween.IsPlaying() && glm::distance(shuttle.transform().position(), bottom) < 0.01f;
   }, 15));
-  Steer("+0 stick 0 1\n+25 stick 0 0\n", 0.2);
-  ASSERT_TRUE(Riding(Node("Shuttle 3/Platform/Zone")));
+  ASSERT_TRUE(Forward([&] { return feet().z > shuttle.transform().position().z; }, 3));
+  ASSERT_TRUE(Riding(Node("Frost 3 Shuttle/Platform/Zone")));
   ASSERT_TRUE(RunUntil([&] {
     return !shuttle.tween.IsPlaying() &&
            glm::distance(shuttle.transform().position(), shuttle.Path().back()) < 0.01f;
   }, 10));
-  Steer("+0 stick 0 1\n+40 stick 0 0\n", 0.5);
+  Forward([&] { return Reached("w2_room4"); }, 4);
   EXPECT_TRUE(Reached("w2_room4"));
   EXPECT_TRUE(p().IsAlive);
 }

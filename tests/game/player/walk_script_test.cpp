@@ -26,8 +26,8 @@ TEST_F(WalkScriptTest, WalksFromRoomOneToRoomTwo) {
   EXPECT_EQ(ReachedRooms(), std::vector<std::string>{"w1_room2"});
   const engine::Vector3 at = flow_test::player().transform().position();
   EXPECT_NEAR(at.x, 0, 0.5f);
-  EXPECT_GT(at.z, 21) << "on room 2";
-  EXPECT_LT(at.z, 35) << "short of room 3's ramp";
+  EXPECT_GT(at.z, 31.5f) << "past room 2's checkpoint";
+  EXPECT_LT(at.z, 43) << "short of room 2's first gap";
   EXPECT_TRUE(flow_test::player().IsAlive);
 }
 
