@@ -125,6 +125,7 @@ int CheckContent(const Options& o, const char* argv0) {
   std::string root;
   const ContentReport report = CheckContentAt(o, argv0, root);
   for (const std::string& line : report.worlds) std::printf("%s\n", line.c_str());
+  for (const std::string& line : report.kinds) std::printf("%s\n", line.c_str());
   for (const std::string& line : report.errors) std::fprintf(stderr, "error: %s\n", line.c_str());
   if (!report.ok()) {
     std::fprintf(stderr, "%zu content errors in %s\n", report.errors.size(), root.c_str());

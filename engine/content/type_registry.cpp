@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/content/component_recorder.h"
 #include "engine/core/error.h"
 
 namespace engine {
@@ -69,8 +70,18 @@ std::string TypeNameOf(std::type_index type) {
   return Demangle(type.name());
 }
 
+namespace {
+std::vector<std::string>* recording = nullptr;
+}  // namespace
+
+ComponentRecorder::ComponentRecorder(std::vector<std::string>& names) : previous_(recording) {
+  recording = &names;
+}
+ComponentRecorder::~ComponentRecorder() { recording = previous_; }
+
 TypeRegistry::Added TypeRegistry::Add(std::string_view name, TypeKind kind, std::type_index type) {
   Tables& t = tables();
+  if (recording && kind == TypeKind::Component) recording->emplace_back(name);
   if (auto it = t.byType.find(type); it != t.byType.end()) {
     TypeInfo* info = it->second;
     if (info->kind != kind)

@@ -2,12 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <map>
 #include <set>
 #include <string_view>
 
+#include "engine/content/component_recorder.h"
 #include "engine/content/content.h"
 #include "engine/content/type_registry.h"
 #include "engine/core/engine.h"
@@ -19,8 +21,13 @@
 #include "game/flow/data/list_world_data_z.h"
 #include "game/flow/data/skin_data_z.h"
 #include "game/flow/data_manager_z.h"
+#include "game/boosters/booster_types_z.h"
+#include "game/enemies/enemy_types.h"
 #include "game/flow/world_gate_z.h"
+#include "game/items/items_types.h"
 #include "game/items/list_item_data_z.h"
+#include "game/level/level_types.h"
+#include "game/player/player_types_z.h"
 #include "gui/base_gui_extension.h"
 
 namespace {
@@ -180,6 +187,7 @@ class Checker {
         Error(fmt::format("{} is room \"{}\" where the world's room order has \"{}\"", label,
                           cp->Data->ID, world.Datas[i]->ID));
     }
+    CountKinds(world);
     std::vector<WorldGateZ*> gates;
     engine.world().FindObjectsOfType(gates, true);
     for (const WorldGateZ* gate : gates) {
@@ -189,6 +197,28 @@ class Checker {
         Error(fmt::format("{}: world gate {} leads to \"{}\", not in the world list", scene,
                           gate->name(), gate->worldData->ID));
     }
+  }
+
+  // The level objects of the loaded world scene, prefab instances' insides included.
+  void CountKinds(const WorldDataZ& world) {
+    const std::vector<std::string>& kinds = LevelObjectKinds();
+    std::map<std::string, int> counts;
+    std::vector<engine::Component*> components;
+    engine::Engine::Current().world().FindObjectsOfType(components, true);
+    for (const engine::Component* c : components) {
+      const std::string name = engine::TypeNameOf(typeid(*c));
+      if (std::binary_search(kinds.begin(), kinds.end(), name)) ++counts[name];
+    }
+    std::string line;
+    for (const auto& [kind, n] : counts) {
+      line += fmt::format("{}{}={}", line.empty() ? "" : ",", kind, n);
+      used_.insert(kind);
+    }
+    report.kinds.push_back(fmt::format("uses {} {}", world.ID, line));
+  }
+  void ReportUnused() {
+    for (const std::string& kind : LevelObjectKinds())
+      if (!used_.contains(kind)) report.kinds.push_back("unused " + kind);
   }
 
   // A file that failed once fails again the same way: each line is reported once.
@@ -210,6 +240,7 @@ class Checker {
   static constexpr std::string_view kRemoteConfig = "Datas/RemoteConfig";
   std::set<std::string> seen_;
   std::set<std::string> loadedScenes_;
+  std::set<std::string> used_;
 };
 
 }  // namespace
@@ -219,7 +250,10 @@ ContentReport CheckGameContent() {
   if (auto* skins = c.LoadList<ListShopDataZ>("Skins")) c.CheckShop(*skins, "skin");
   if (auto* hats = c.LoadList<ListShopDataZ>("Hats")) c.CheckShop(*hats, "hat");
   if (auto* items = c.LoadList<ListItemDataZ>("Items")) c.CheckIds(*items, "item");
-  if (auto* worlds = c.LoadList<ListWorldDataZ>("Worlds")) c.CheckWorlds(*worlds);
+  if (auto* worlds = c.LoadList<ListWorldDataZ>("Worlds")) {
+    c.CheckWorlds(*worlds);
+    c.ReportUnused();
+  }
   c.CheckFiles();
   return c.report;
 }
@@ -228,4 +262,38 @@ void CheckScreenTemplates(ContentReport& report) {
   Checker c(std::move(report));
   c.CheckScreens();
   report = std::move(c.report);
+}
+
+// A kind of level object is a component type that the level mechanisms, the items and
+// interactables, the enemies and creatures, and the boosters and pickups register, with the
+// player's trigger volumes that rooms place (water, ice, wind, deadly streams...) and the flow's
+// checkpoints, gates and world buttons. The types are read from the registry as those
+// registrations run again (which is harmless). Screens, services, the engine's own types and the
+// bots' route markers are not kinds; nor is what the player carries or a manager owns, nor what
+// other kinds spawn while playing, since no room places them.
+const std::vector<std::string>& LevelObjectKinds() {
+  static const std::vector<std::string> kinds = [] {
+    std::vector<std::string> names;
+    {
+      engine::ComponentRecorder record(names);
+      RegisterLevelTypes();
+      RegisterItemTypes();
+      RegisterEnemyTypes();
+      RegisterBoosterTypes();
+      RegisterPlayerTypes();
+    }
+    // The flow's objects that rooms place, registered among the screens.
+    names.insert(names.end(), {"CheckPointZ", "WorldGateZ", "EndGateZ", "MapButtonZ"});
+    static const std::set<std::string_view> notKinds = {
+        // The player and its managers.
+        "PlayerZ", "PlayerTriggerManagerZ", "StorageManagerZ", "ItemHolderZ", "BackPackZ",
+        "ItemAttachmentZ", "InventoryBar", "LimitedInventoryBar", "ItemIconZ",
+        // Spawned while playing.
+        "ItemZ", "BasicBulletZoo", "BananaMove", "TrapEffectZ"};
+    std::erase_if(names, [](const std::string& n) { return notKinds.contains(n); });
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
+  }();
+  return kinds;
 }

@@ -9,6 +9,9 @@
 
 struct ContentReport {
   std::vector<std::string> worlds;  // world <ID> "<Name>" rooms=<ID>,<ID>,...
+  // uses <world ID> <kind>=<count>,... per world, then unused <kind> for each kind of level
+  // object no world's rooms use: notes, never errors.
+  std::vector<std::string> kinds;
   std::vector<std::string> errors;  // one clear line each
   bool ok() const { return errors.empty(); }
 };
@@ -16,3 +19,5 @@ struct ContentReport {
 ContentReport CheckGameContent();
 // Adds to `report` every registered screen without a template ("GUI/<class>") whose root is it.
 void CheckScreenTemplates(ContentReport& report);
+// The component types that are kinds of level object, sorted.
+const std::vector<std::string>& LevelObjectKinds();

@@ -539,7 +539,7 @@ class TogglerBridge(Segment):
                                     "materials": ["Materials/Crumble"]}, {"$type": "BoxCollider"}]}]}]})
         e.use("TransformTogglerZ")
         if self.button:
-            e.world.map_button(e, [2.2, y, z + 1.0], bridge)
+            e.world.map_button(e, [1.6, y, z + 1.2], bridge)
         else:
             e.prefab("Prefabs/Mechanisms/PressurePlate", "Bridge Plate", [0, y, z + 0.9],
                      components={"CollapseGroundZ": {"toggler": {"ref": bridge}}})
@@ -656,13 +656,18 @@ class PickupPoint(Segment):
     BOOSTER_MATERIALS = {"speed": "BoosterSpeed", "shield": "BoosterShield",
                          "double_jump": "BoosterDoubleJump", "high_jump": "BoosterHighJump"}
 
-    def __init__(self, kind="speed", length=6.0, x=3.5, coins=2):
-        self.kind, self.length, self.x, self.n = kind, length, x, coins
+    def __init__(self, kind="speed", length=6.0, side=1, coins=2):
+        self.kind, self.length, self.side, self.n = kind, length, side, coins
 
     def emit(self, e):
         z, y = e.z, e.y
-        e.floor("Pickup Run", z, z + self.length, y, width=WIDTH + 2, x=0)
-        pos = [self.x, y + 0.5, z + self.length / 2]
+        e.floor("Pickup Run", z, z + self.length, y)
+        # The point stands on a bay beside the run: taken by going to it, never in passing (a
+        # skin point's offer reaches 4 m).
+        x = self.side * (WIDTH / 2 + 2.5)
+        e.floor("Pickup Bay", z + 0.5, z + self.length - 0.5, y, width=4.0, x=self.side * (WIDTH / 2 + 2),
+                material=e.mat("Accent"))
+        pos = [x, y, z + self.length / 2]
         if self.kind == "jetpack":
             e.prefab("Prefabs/Pickups/VehiclePoint", "Jetpack Point", pos,
                      components={"GetVehiclePointZ": {"currentVehicle": "Datas/Vehicles/jetpack"}})
@@ -678,9 +683,9 @@ class PickupPoint(Segment):
                      overrides={"Main/Model": {"components": {"MeshRenderer": {"materials": [
                          "Materials/" + self.BOOSTER_MATERIALS.get(self.kind, "BoosterSpeed")]}}}})
             e.use("GetBoosterPointZ")
-        e.group("Pickup", [[-1, y, z + self.length - 1]])
+        e.group("Pickup", [[-self.side, y, z + self.length - 1]])
         if self.n:
-            e.coins(z + 1, z + self.length - 1, self.n, y, x=-1)
+            e.coins(z + 1, z + self.length - 1, self.n, y)
 
 
 class GuardArea(Segment):

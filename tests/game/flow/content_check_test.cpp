@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -15,6 +16,8 @@ namespace flow_test {
 namespace {
 
 namespace fs = std::filesystem;
+using ::testing::AllOf;
+using ::testing::Contains;
 using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -34,6 +37,42 @@ TEST_F(ContentCheckTest, ShippedContentIsOkWithOneLinePerWorld) {
   EXPECT_EQ(report.worlds, want);
 }
 
+// Each world's line lists the kinds of level object in its rooms; a kind no room uses is a note,
+// not a fault.
+TEST_F(ContentCheckTest, KindsOfLevelObjectArePerWorldAndTheUnusedAreNotesOnly) {
+  const ContentReport report = CheckGameContent();
+  EXPECT_TRUE(report.ok()) << ::testing::PrintToString(report.errors);
+  const std::vector<std::string>& kinds = LevelObjectKinds();
+  EXPECT_TRUE(std::is_sorted(kinds.begin(), kinds.end()));
+  for (const char* kind : {"CheckPointZ", "TrapZ", "DoorZ", "PoliceBotZ", "CoinZ", "UnderWaterTrigger"})
+    EXPECT_TRUE(std::binary_search(kinds.begin(), kinds.end(), kind)) << kind;
+  for (const char* notKind : {"PlayGUIZ", "PlayerZ", "ParkourArea", "MeshRenderer", "ItemZ"})
+    EXPECT_FALSE(std::binary_search(kinds.begin(), kinds.end(), notKind)) << notKind;
+
+  std::set<std::string> used;
+  size_t worlds = 0;
+  for (const std::string& line : report.kinds) {
+    if (line.starts_with("uses ")) {
+      ++worlds;
+      std::string list = line.substr(line.find(' ', 5) + 1);
+      for (size_t at = 0; at < list.size();) {
+        const size_t end = std::min(list.find(',', at), list.size());
+        used.insert(list.substr(at, list.find('=', at) - at));
+        at = end + 1;
+      }
+    } else {
+      ASSERT_TRUE(line.starts_with("unused ")) << line;
+      EXPECT_FALSE(used.contains(line.substr(7))) << line;
+      used.insert(line.substr(7));
+    }
+  }
+  EXPECT_EQ(worlds, report.worlds.size());
+  EXPECT_EQ(used, std::set<std::string>(kinds.begin(), kinds.end())) << "every kind, once";
+  EXPECT_THAT(report.kinds, Contains(HasSubstr("CheckPointZ=8")));
+  EXPECT_THAT(report.kinds.front(), AllOf(HasSubstr("uses world_1 "), HasSubstr("MapButtonZ=1"),
+                                          HasSubstr("WorldGateZ=1"), HasSubstr("DoorZ=1")));
+}
+
 TEST_F(ContentCheckTest, EveryScreenOfTheShippedContentOpensFromItsTemplate) {
   ContentReport report;
   CheckScreenTemplates(report);
@@ -48,7 +87,7 @@ class FixtureContentTest : public ContentTest {
 
 // The fixture has no screens: each one the game registers is named, once, after what was there.
 TEST_F(FixtureContentTest, AScreenWithoutItsTemplateIsAnError) {
-  ContentReport report{.worlds = {}, .errors = {"earlier"}};
+  ContentReport report{.worlds = {}, .kinds = {}, .errors = {"earlier"}};
   CheckScreenTemplates(report);
   CheckScreenTemplates(report);
   ASSERT_GT(report.errors.size(), 2u);

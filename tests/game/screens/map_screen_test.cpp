@@ -51,7 +51,9 @@ TEST_F(MapScreenTest, ListsEveryRoomTeleportsToTheChosenOneAndCloses) {
   };
   note();
   const engine::Vector2 middle = Center(*list.scrollRect);
-  for (int i = 0; i < 6; ++i) {
+  // Drags enough for every world's rooms.
+  const int drags = static_cast<int>(rooms.size()) * 2 / 3 + 2;
+  for (int i = 0; i < drags; ++i) {
     Drag(middle, {0, 150});
     note();
   }
@@ -61,7 +63,7 @@ TEST_F(MapScreenTest, ListsEveryRoomTeleportsToTheChosenOneAndCloses) {
 
   // Back to the top, then the second room of this world, behind the one the player
   // resumed at.
-  for (int i = 0; i < 6; ++i) Drag(middle, {0, -150});
+  for (int i = 0; i < drags; ++i) Drag(middle, {0, -150});
   CheckPointItemZ* second = nullptr;
   for (auto& item : list.UsingItems())
     if (item->HoldingData == rooms[1]) second = item.Get();
