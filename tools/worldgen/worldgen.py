@@ -408,7 +408,10 @@ class Ladder(Segment):
 class Beam(Segment):
     """A narrow beam over a dead zone."""
 
-    def __init__(self, length=8.0, width=0.8, coins=3):
+    def __init__(self, length=8.0, width=1.2, coins=3):
+        # Rivals' agents (radius 0.35) need a beam of 1.2 m for the navigation mesh to cover it.
+        if width < 1.2:
+            raise WorldGenError("beam of %.1f m: rivals need 1.2 m" % width)
         self.length, self.width, self.n = length, width, coins
 
     def emit(self, e):
@@ -656,7 +659,10 @@ class PickupPoint(Segment):
     BOOSTER_MATERIALS = {"speed": "BoosterSpeed", "shield": "BoosterShield",
                          "double_jump": "BoosterDoubleJump", "high_jump": "BoosterHighJump"}
 
-    def __init__(self, kind="speed", length=6.0, side=1, coins=2):
+    def __init__(self, kind="speed", length=6.0, side=1, coins=2, x=None):
+        # x: the side given as a position, as this segment first took it.
+        if x is not None:
+            side = 1 if x >= 0 else -1
         self.kind, self.length, self.side, self.n = kind, length, side, coins
 
     def emit(self, e):

@@ -112,6 +112,7 @@ class FaultTest(unittest.TestCase):
             ("gap beyond a jump", lambda: world([wg.Room("A", [wg.Gap(3.5)]), button_room()]), "gap 3.5"),
             ("ledge beyond the hands", lambda: world([wg.Room("A", [wg.Ledge(2.6)])]), "ledge of 2.6"),
             ("step beyond a jump", lambda: world([wg.Room("A", [wg.Steps(2, 1.4)])]), "step of 1.4"),
+            ("beam too narrow for rivals", lambda: world([wg.Room("A", [wg.Beam(6, width=0.8)])]), "beam of 0.8"),
             ("no map button", lambda: world([wg.Room("A", [wg.Flat(4)])]), "0 map buttons"),
             ("two map buttons", lambda: world([button_room("A"), button_room("B")]), "2 map buttons"),
             ("dangling reference", lambda: world([wg.Room("A", [BadRef()]), button_room()]), "id 42"),
