@@ -15,6 +15,7 @@
 #include "game/flow/game_configs_z.h"
 #include "game/flow/gameplay_manager_z.h"
 #include "game/flow/theme_group_z.h"
+#include "game/flow/world_music_z.h"
 #include "game/flow/world_gate_z.h"
 #include "game/flow/world_loader_z.h"
 #include "game/player/graphic/character_graphic_z.h"
@@ -80,6 +81,7 @@ void RegisterGameTypes() {
   TypeRegistry::RegisterComponent<GameplayManagerZ>("GameplayManagerZ");
   TypeRegistry::RegisterComponent<AppRemoteDatasZ>("AppRemoteDatasZ");
   TypeRegistry::RegisterComponent<ThemeGroupZ>("ThemeGroupZ");
+  TypeRegistry::RegisterComponent<WorldMusicZ>("WorldMusicZ");
   TypeRegistry::RegisterComponent<BoosterManagerZ>("BoosterManagerZ");
   TypeRegistry::RegisterComponent<CheckPointZ>("CheckPointZ");
   TypeRegistry::RegisterComponent<CheckPointManagerZ>("CheckPointManagerZ");

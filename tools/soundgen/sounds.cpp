@@ -269,29 +269,35 @@ Buffer VanishPuff() {
 
 // Eight seconds at 120 beats a minute: four bars of C, Am, F, G with a bass, a lead, a kick and
 // hats. Tails wrap round to the start, so the loop is seamless.
-Buffer Music() {
-  constexpr double kBeat = 0.5;
+// Four bars over a bass, kick and off-beat chords, a lead of 32 eighths (0 rests) and hats.
+struct Tune {
+  double beat;
+  int roots[4];
+  int chords[4][3];
+  int lead[32];
+  Wave leadWave;
+  float leadLevel;
+};
+
+Buffer Song(const Tune& tune) {
+  const double kBeat = tune.beat;
   Buffer b = Silence(16 * kBeat);
-  const int roots[4] = {48, 45, 41, 43};  // C3 A2 F2 G2
-  const int chords[4][3] = {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}};
-  const int lead[32] = {72, 0, 76, 79, 76, 0, 74, 72, 72, 0, 69, 72, 76, 0,  74, 0,
-                        69, 0, 72, 77, 76, 0, 74, 72, 71, 0, 74, 79, 77, 76, 74, 71};
   for (int bar = 0; bar < 4; ++bar) {
     for (int beat = 0; beat < 4; ++beat) {
       const double at = (bar * 4 + beat) * kBeat;
-      const double bass = Frequency(roots[bar] + (beat % 2 ? 7 : 0));
+      const double bass = Frequency(tune.roots[bar] + (beat % 2 ? 7 : 0));
       AddGlide(b, at, 0.45, Wave::Triangle, bass, bass, 0.5f, PluckOf(0.005, 0.44), true);
       AddGlide(b, at, 0.12, Wave::Sine, 120, 45, 0.7f, PluckOf(0.001, 0.11), true);  // kick
-      for (int note : chords[bar]) {
+      for (int note : tune.chords[bar]) {
         const double f = Frequency(note);
         AddGlide(b, at + kBeat / 2, 0.2, Wave::Square, f, f, 0.05f, PluckOf(0.004, 0.19), true);
       }
     }
     for (int eighth = 0; eighth < 8; ++eighth) {
-      const int note = lead[bar * 8 + eighth];
+      const int note = tune.lead[bar * 8 + eighth];
       if (!note) continue;
       const double f = Frequency(note);
-      AddGlide(b, (bar * 8 + eighth) * kBeat / 2, 0.3, Wave::Square, f, f, 0.12f,
+      AddGlide(b, (bar * 8 + eighth) * kBeat / 2, 0.3, tune.leadWave, f, f, tune.leadLevel,
                PluckOf(0.01, 0.29), true);
     }
   }
@@ -305,6 +311,30 @@ Buffer Music() {
           0.15f * Pluck(static_cast<double>(i) / kRate, 0.001, 0.039) * high(noise.Next());
   }
   return b;
+}
+
+// The meadow's tune, the app's own: C major, bright square lead.
+Buffer Music() {
+  return Song({0.5, {48, 45, 41, 43}, {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}},
+               {72, 0, 76, 79, 76, 0, 74, 72, 72, 0, 69, 72, 76, 0,  74, 0,
+                69, 0, 72, 77, 76, 0, 74, 72, 71, 0, 74, 79, 77, 76, 74, 71},
+               Wave::Square, 0.12f});
+}
+
+// The frozen coast: slower, A minor, a bell-like sine lead.
+Buffer MusicFrost() {
+  return Song({0.6, {45, 41, 48, 43}, {{57, 60, 64}, {53, 57, 60}, {55, 60, 64}, {55, 59, 62}},
+               {76, 0, 0, 72, 74, 0, 76, 0, 77, 0, 76, 0, 72, 0, 69, 0,
+                72, 0, 0, 67, 69, 0, 72, 0, 71, 0, 72, 74, 76, 0, 0, 0},
+               Wave::Sine, 0.2f});
+}
+
+// The ember ruins: quicker, D minor, a sharp saw lead.
+Buffer MusicEmber() {
+  return Song({0.42, {50, 46, 48, 45}, {{62, 65, 69}, {58, 62, 65}, {60, 64, 67}, {57, 61, 64}},
+               {74, 74, 0, 77, 76, 74, 0, 72, 70, 0, 70, 74, 72, 0, 70, 69,
+                74, 0, 77, 79, 81, 0, 79, 77, 76, 0, 73, 76, 74, 0, 0, 0},
+               Wave::Saw, 0.08f});
 }
 
 // A police whistle: two short trills.
@@ -410,6 +440,8 @@ const Sound kSounds[] = {
     {"lobster_clack", &LobsterClack, false},
     {"vanish", &VanishPuff, false},
     {"music", &Music, true},
+    {"music_frost", &MusicFrost, true},
+    {"music_ember", &MusicEmber, true},
     {"guard_whistle", &Whistle, false},
     {"guard_grab", &Grab, false},
     {"bomber_fizz", &Fizz, false},

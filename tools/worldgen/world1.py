@@ -23,7 +23,7 @@ def decor(zend):
 THEME = Theme("W1", ground="#7DBA5A", wall="#C9B79C", accent="#E8C15A", trim="#F4F0E6",
               pit="#6B2B2B", ice="#BDE8F2", water="#3A8FD8B0",
               sky_top="#3D7BE0", sky_horizon="#CFE8FA", sky_bottom="#A9C6DC",
-              fog="#CFE8FA", ambient="#66707A", light="#FFE9C4", decor=decor)
+              fog="#CFE8FA", ambient="#66707A", light="#FFE9C4", decor=decor, music="Audio/music.wav")
 THEME.colors.update({"Hill": "#5E9E4A", "Trunk": "#7A5634", "Leaves": "#3F8F3A"})
 
 ROOMS = [

@@ -56,7 +56,7 @@ class Theme:
 
     def __init__(self, key, ground, wall, accent, trim, pit, ice, water, sky_top, sky_horizon,
                  sky_bottom, fog, ambient, light, light_intensity=0.35, fog_start=30, fog_end=150,
-                 decor=None):
+                 decor=None, music=None):
         self.key = key
         self.colors = {"Ground": ground, "Wall": wall, "Accent": accent, "Trim": trim,
                        "Pit": pit, "Ice": ice, "Water": water}
@@ -68,6 +68,7 @@ class Theme:
         self.fog_start = fog_start
         self.fog_end = fog_end
         self.decor = decor or []  # (name, material key, position, scale, mesh)
+        self.music = music        # a clip such as "Audio/music_frost.wav": the world's own music
 
     def material(self, name):
         return "Materials/Worlds/%s%s" % (self.key, name)
@@ -913,6 +914,8 @@ class World:
         for name, mat, pos, scale, mesh in t.decor(zend) if callable(t.decor) else t.decor:
             children.append({"name": name, "position": r3(pos), "scale": r3(scale), "components": [
                 {"$type": "MeshRenderer", "mesh": mesh, "materials": [t.material(mat)]}]})
+        if t.music:
+            children.append({"name": "Music", "components": [{"$type": "WorldMusicZ", "music": t.music}]})
         return {"name": "Theme", "components": [{"$type": "ThemeGroupZ", "themeID": 0}],
                 "children": children}
 

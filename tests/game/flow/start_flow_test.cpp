@@ -1,9 +1,13 @@
 // Start-up, resume, restart and the session clocks, on the shipped content.
 #include <gmock/gmock.h>
 
+#include "audio/audio_item.h"
+#include "audio/audio_manager.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
 #include "game/flow/data/list_shop_data_z.h"
 #include "game/flow/data/skin_data_z.h"
+#include "game/flow/world_music_z.h"
 #include "game/player/graphic/character_graphic_z.h"
 #include "kit/player_datas.h"
 #include "tests/game/flow/flow_test_support.h"
@@ -145,6 +149,31 @@ TEST_F(StartFlowTest, EngagementMilestonePassesOncePerViewAndEachViewCountsItsOw
   EXPECT_THAT(minutesOf("engagement_per_session_fps"), ElementsAre("1"));
   EXPECT_THAT(minutesOf("engagement_per_session_tps"), ElementsAre("1"));
   EXPECT_FLOAT_EQ(data().tpsTrack.timePlay, tpsSoFar);
+}
+
+
+// A world's music takes over from the app's once the game is up, and only where its theme shows.
+TEST_F(StartFlowTest, WorldMusicReplacesTheAppMusicOnlyWhileItsGroupShows) {
+  ASSERT_TRUE(Boot());
+  auto* audio = KeltoExtension::AudioManager::Ins();
+  const auto playing = [audio] {
+    KeltoExtension::AudioItem* item = audio->bgAudioItem();
+    return item && item->source() ? item->source()->clip : nullptr;
+  };
+  const engine::AudioClip* appMusic = playing();
+  ASSERT_NE(appMusic, nullptr);
+  auto* splash = content.Load<engine::AudioClip>("Audio/splash.wav");
+  auto* coin = content.Load<engine::AudioClip>("Audio/coin.wav");
+
+  engine::GameObject* hidden = engine::GameObject::Create("Other Theme");
+  hidden->SetActive(false);
+  hidden->AddComponent<WorldMusicZ>()->music = coin;
+  Run(0.2);
+  EXPECT_EQ(playing(), appMusic) << "a hidden theme stays silent";
+
+  engine::GameObject::Create("Theme")->AddComponent<WorldMusicZ>()->music = splash;
+  Run(0.2);
+  EXPECT_EQ(playing(), splash);
 }
 
 }  // namespace
