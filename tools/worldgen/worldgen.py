@@ -200,7 +200,8 @@ class Emitter:
     def kill_floor(self, z0, z1, y, width=WIDTH + 6):
         """The dead zone under a gap: landing on it kills, and rivals' falls end there."""
         self.box("Pit", [0, y - 0.25, (z0 + z1) / 2], [width, 0.5, max(z1 - z0, 1.0)],
-                 self.mat("Pit"), static=False, tag="DeadGround")
+                 self.mat("Pit"), static=False, tag="DeadGround",
+                 components=[{"$type": "DeadlyStreamZ"}])
 
     # -- rival routes
     def suicide(self, pos, kind="Fall", crash=1.2):
@@ -881,7 +882,8 @@ class World:
             {"name": "Navigation", "components": [{"$type": "NavMeshSurface", "settings": NAV_SETTINGS}]},
             # Anything that falls off the side ends here.
             {"name": "Abyss", "tag": "DeadGround", "position": r3([0, lowest - 10, zend / 2]),
-             "scale": r3([200, 1, zend + 200]), "components": [{"$type": "BoxCollider"}]},
+             "scale": r3([200, 1, zend + 200]),
+             "components": [{"$type": "BoxCollider"}, {"$type": "DeadlyStreamZ"}]},
             self.theme_group(zend),
         ]
         lines = world_objs + objects

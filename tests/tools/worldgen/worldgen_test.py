@@ -72,6 +72,7 @@ class LayoutTest(unittest.TestCase):
         pits = [o for o in self.objects if o.get("tag") == "DeadGround" and o["name"].startswith("A ")]
         self.assertEqual(len(pits), 1)
         self.assertNotIn("static", pits[0], "dead zones stay out of the navigation mesh")
+        self.assertIn("DeadlyStreamZ", [c["$type"] for c in pits[0]["components"]], "landing kills")
         area_links = {l["ref"] for l in by_type(self.objects, "ParkourArea")[0]["components"][0]["links"]}
         jumps = [o for o in by_type(self.objects, "OffMeshLinkExtension") if o["id"] in area_links]
         climbs = [o for o in by_type(self.objects, "ClimbLink") if o["id"] in area_links]
