@@ -136,7 +136,8 @@ struct ShadowCaster {
 struct SurfaceUniforms {
   GLint viewProj, mainST, texture, shadowMap, color, lit, lightDir, lightColor, ambient, gloss,
       shadow, shadowStrength, lightViewProj, shadowTexel, pointCount, pointPos, pointColor,
-      pointRange, premultiply, cutoff, fogMode, fogColor, fogParams, cameraPos, textured, shininess;
+      pointRange, premultiply, cutoff, fogMode, fogColor, fogParams, cameraPos, textured, shininess,
+      tileSize;
 };
 
 // The surface shader in one variant. What its per-material uniforms hold now is remembered, so
@@ -159,7 +160,7 @@ struct SurfaceProgram {
          s.Uniform("u_pointPos"),      s.Uniform("u_pointColor"),  s.Uniform("u_pointRange"),
          s.Uniform("u_premultiply"),   s.Uniform("u_cutoff"),      s.Uniform("u_fogMode"),
          s.Uniform("u_fogColor"),      s.Uniform("u_fogParams"),   s.Uniform("u_cameraPos"),
-         s.Uniform("u_textured"),      s.Uniform("u_shininess")};
+         s.Uniform("u_textured"),      s.Uniform("u_shininess"),   s.Uniform("u_tileSize")};
     s.Use();
     glUniform1i(u.texture, 0);
     glUniform1i(u.shadowMap, 1);
@@ -206,7 +207,7 @@ struct GlRenderer::Impl {
   void UploadInstances(GLuint buffer, size_t& capacity, const void* data, size_t bytes);
   // Points a mesh's per-instance attributes at records from `offset` on.
   void PointInstances(const GlMesh& mesh, GLuint buffer, size_t offset, bool withNormals);
-  void DrawSky(const Material& sky, const Matrix4& viewProj, const Vector3& eye,
+  void DrawSky(const Material& sky, const Matrix4& viewProj, const Vector3& eye, const Light* sun,
                RenderStats& stats);
   void DrawUi(int w, int h, RenderStats& stats);
   void UseProgram(const GlProgram& p);
@@ -222,7 +223,8 @@ struct GlRenderer::Impl {
     GLint viewProj;
   } du{};
   struct {
-    GLint inverseViewProj, cameraPos, top, horizon, bottom, exponent, panorama, texture, tint;
+    GLint inverseViewProj, cameraPos, top, horizon, bottom, exponent, panorama, texture, tint,
+        sunDir, sunColor, sun, haze;
   } sk{};
   struct {
     GLint viewProj, texture, fogToBlack, fogMode, fogColor, fogParams, cameraPos;
@@ -287,7 +289,9 @@ GlRenderer::Impl::Impl(Engine& e) : engine(e), scene(e.Get<RenderScene>()) {
   du = {depth.Uniform("u_viewProj")};
   sk = {sky.Uniform("u_inverseViewProj"), sky.Uniform("u_cameraPos"), sky.Uniform("u_top"),
         sky.Uniform("u_horizon"),         sky.Uniform("u_bottom"),    sky.Uniform("u_exponent"),
-        sky.Uniform("u_panorama"),        sky.Uniform("u_texture"),   sky.Uniform("u_tint")};
+        sky.Uniform("u_panorama"),        sky.Uniform("u_texture"),   sky.Uniform("u_tint"),
+        sky.Uniform("u_sunDir"),          sky.Uniform("u_sunColor"),  sky.Uniform("u_sun"),
+        sky.Uniform("u_haze")};
   cu = {color.Uniform("u_viewProj"), color.Uniform("u_texture"),  color.Uniform("u_fogToBlack"),
         color.Uniform("u_fogMode"),  color.Uniform("u_fogColor"), color.Uniform("u_fogParams"),
         color.Uniform("u_cameraPos")};
@@ -910,6 +914,7 @@ void GlRenderer::Impl::ApplyMaterial(SurfaceProgram& p, const Material& m, int s
     glUniform1i(u.textured, m.mainTexture().empty() ? 0 : 1);
     glUniform1i(u.premultiply, m.blendState().premultiply ? 1 : 0);
     glUniform1f(u.cutoff, m.GetFloat("_Cutoff"));
+    glUniform1f(u.tileSize, std::max(m.GetFloat("_TileSize"), 0.0f));
   }
   if (p.shadow != shadow) {
     p.shadow = shadow;
@@ -933,7 +938,7 @@ void GlRenderer::Impl::DrawBatch(const DrawItem& head, uint32_t count, RenderSta
 }
 
 void GlRenderer::Impl::DrawSky(const Material& skyMaterial, const Matrix4& viewProj,
-                               const Vector3& eye, RenderStats& stats) {
+                               const Vector3& eye, const Light* sun, RenderStats& stats) {
   UseProgram(sky);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
@@ -953,6 +958,23 @@ void GlRenderer::Impl::DrawSky(const Material& skyMaterial, const Matrix4& viewP
   glUniform1f(sk.exponent, exponent > 0 ? exponent : 1.0f);
   const bool panorama = !skyMaterial.mainTexture().empty();
   glUniform1i(sk.panorama, panorama ? 1 : 0);
+  // The sun's disc sits where the main light shines from, so shadows and sky agree.
+  const float sunSize = skyMaterial.GetFloat("_SunSize");
+  if (sun && sunSize > 0) {
+    const Vector3 toSun = -glm::normalize(sun->transform().forward());
+    const Color sc = skyMaterial.GetColor("_SunColor");
+    glUniform3f(sk.sunDir, toSun.x, toSun.y, toSun.z);
+    glUniform3f(sk.sunColor, sc.r, sc.g, sc.b);
+    glUniform2f(sk.sun, std::cos(std::min(sunSize, 30.0f) * math::kDeg2Rad),
+                std::max(skyMaterial.GetFloat("_SunGlow"), 0.0f));
+  } else {
+    glUniform3f(sk.sunDir, 0, 1, 0);
+    glUniform3f(sk.sunColor, 0, 0, 0);
+    glUniform2f(sk.sun, 2, 0);  // beyond every cosine: no disc
+  }
+  const Color& fog = scene.settings.fogColor;
+  const float haze = scene.settings.fog ? math::Clamp01(skyMaterial.GetFloat("_HorizonFog")) : 0;
+  glUniform4f(sk.haze, fog.r, fog.g, fog.b, haze);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, textures.Get(skyMaterial.mainTexture()).id);
   glBindVertexArray(emptyVao);
@@ -1008,7 +1030,7 @@ void GlRenderer::Impl::RenderCamera(const Camera& cam, int w, int h, GLint targe
 
   SetFrameUniforms(cam, viewProj, sun);
   for (const Batch& b : batches) DrawBatch(opaque[b.first], b.count, stats);
-  if (drawSky) DrawSky(*skyMaterial, viewProj, eye, stats);
+  if (drawSky) DrawSky(*skyMaterial, viewProj, eye, sun, stats);
 
   if (!worldVertices.empty()) Stream(worldVertices);
   for (size_t i = 0, end = 0; i < transparent.size(); i = end) {

@@ -14,6 +14,7 @@ layout(location = 3) in mat4 a_model;
 layout(location = 7) in mat3 a_normalMatrix;
 uniform mat4 u_viewProj;
 uniform vec4 u_mainST;
+uniform float u_tileSize;  // metres one repeat of the texture covers; 0 keeps the mesh's UVs
 out vec3 v_world;
 out vec3 v_normal;
 out vec2 v_uv;
@@ -21,7 +22,15 @@ void main() {
   vec4 world = a_model * vec4(a_position, 1.0);
   v_world = world.xyz;
   v_normal = a_normalMatrix * a_normal;
-  v_uv = a_uv * u_mainST.xy + u_mainST.zw;
+  vec2 uv = a_uv;
+  if (u_tileSize > 0.0) {
+    // Projected along the object's own axes at its scale: a long platform repeats the texture
+    // instead of stretching one, and the pattern rides along when the platform moves.
+    vec3 p = a_position * vec3(length(a_model[0].xyz), length(a_model[1].xyz), length(a_model[2].xyz));
+    vec3 n = abs(a_normal);
+    uv = (n.x >= n.y && n.x >= n.z ? p.zy : (n.y >= n.z ? p.xz : p.xy)) / u_tileSize;
+  }
+  v_uv = uv * u_mainST.xy + u_mainST.zw;
   gl_Position = u_viewProj * world;
 }
 )";
@@ -155,6 +164,10 @@ uniform float u_exponent;
 uniform int u_panorama;
 uniform sampler2D u_texture;
 uniform vec4 u_tint;
+uniform vec3 u_sunDir;    // towards the sun
+uniform vec3 u_sunColor;  // black: no sun
+uniform vec2 u_sun;       // cosine of the disc's angular radius, glow strength
+uniform vec4 u_haze;      // the fog's colour, and how high over the horizon it climbs (0 none)
 out vec4 o_color;
 void main() {
   vec3 dir = normalize(v_dir);
@@ -167,6 +180,12 @@ void main() {
   } else {
     c = mix(u_horizon, u_bottom, pow(-dir.y, u_exponent));
   }
+  // The fog's colour low down, so far objects fade into the sky instead of into a band.
+  if (u_haze.w > 0.0) c = mix(u_haze.rgb, c, smoothstep(0.0, u_haze.w, abs(dir.y)));
+  float toSun = dot(dir, u_sunDir);
+  float glow = pow(max(toSun, 0.0), 48.0) * u_sun.y;
+  float disc = smoothstep(u_sun.x - 0.00015, u_sun.x + 0.00015, toSun);
+  c = mix(c + u_sunColor * glow, u_sunColor, disc);
   o_color = vec4(c, 1.0);
 }
 )";

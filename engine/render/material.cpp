@@ -101,6 +101,11 @@ void Material::AddDefaults() {
       AddDefault("_HorizonColor", T::Color, {0.80f, 0.87f, 0.95f, 1});
       AddDefault("_BottomColor", T::Color, {0.36f, 0.36f, 0.38f, 1});
       AddDefault("_Exponent", T::Float, {1, 0, 0, 0});
+      // No sun disc and no haze unless the sky asks for them.
+      AddDefault("_SunSize", T::Float, {0, 0, 0, 0});
+      AddDefault("_SunColor", T::Color, {1, 0.96f, 0.82f, 1});
+      AddDefault("_SunGlow", T::Float, {0.35f, 0, 0, 0});
+      AddDefault("_HorizonFog", T::Float, {0, 0, 0, 0});
       break;
   }
   if (kind_ == ShaderKind::Standard || kind_ == ShaderKind::Transparent) {

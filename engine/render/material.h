@@ -10,7 +10,11 @@
 //    "keywords": ["_EMISSION"], "renderQueue": 2000}
 //
 // Shaders: "Standard" (lit), "Unlit", "Transparent" (lit, alpha blended), "Skybox" (colours
-// "_TopColor", "_HorizonColor", "_BottomColor" and "_Exponent", or a panorama in mainTexture).
+// "_TopColor", "_HorizonColor", "_BottomColor" and "_Exponent", or a panorama in mainTexture;
+// a sun disc of "_SunSize" degrees in "_SunColor" with "_SunGlow" round it, where the main
+// directional light shines from; "_HorizonFog" 0..1, how high the fog's colour climbs).
+// Surfaces: "_TileSize" > 0 maps mainTexture along the object's axes, one repeat per that many
+// metres of the object's scaled size, in place of the mesh's UVs.
 // In a file, "_SrcBlend" and "_DstBlend" hold a BlendFactor's number, "_ZWrite" 0 or 1 and
 // "renderQueue" -1 (the shader's) or 0..5000; anything else stops the load.
 #include <cstdint>

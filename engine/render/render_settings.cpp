@@ -7,6 +7,7 @@
 #include "engine/content/field_reader.h"
 #include "engine/content/read_context.h"
 #include "engine/core/engine.h"
+#include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/render_scene.h"
 
@@ -37,7 +38,30 @@ void RenderSettings::Apply(Content& content, std::string_view sceneName) {
   read("fogStartDistance", next.fogStartDistance);
   read("fogEndDistance", next.fogEndDistance);
   read("skybox", next.skybox);
+  if (const nlohmann::json* block = JsonMember(json, "sun")) {
+    ReadContext::Segment s(ctx, "sun");
+    if (!block->is_object()) ctx.Fail("expected an object of rotation, color and intensity");
+    const auto field = [&](std::string_view key, auto& out) {
+      if (const nlohmann::json* value = JsonMember(*block, key)) {
+        ReadContext::Segment f(ctx, key);
+        ReadValue(out, *value, ctx);
+      }
+    };
+    next.sun.set = true;
+    field("rotation", next.sun.rotation);
+    field("color", next.sun.color);
+    field("intensity", next.sun.intensity);
+  }
   *this = next;
+}
+
+void RenderSettings::ApplySun(RenderScene& scene) const {
+  if (!sun.set) return;
+  Light* light = Light::mainDirectional(scene);
+  if (!light) return;
+  light->transform().SetEulerAngles(sun.rotation);
+  light->color = sun.color;
+  light->intensity = sun.intensity;
 }
 
 SceneRenderSettings::SceneRenderSettings(Engine& engine) {
@@ -45,14 +69,18 @@ SceneRenderSettings::SceneRenderSettings(Engine& engine) {
   // Made after the first scene loaded: that scene's settings still count.
   if (Content* content = engine.Find<Content>())
     if (Scene* scene = engine.scenes().activeScene())
-      if (std::filesystem::exists(content->FilePath("Scenes/" + scene->name())))
+      if (std::filesystem::exists(content->FilePath("Scenes/" + scene->name()))) {
         settings.Apply(*content, scene->name());
+        settings.ApplySun(engine.Get<RenderScene>());
+      }
   loaded_ = engine.scenes().sceneLoaded.Subscribe([&engine, &settings](Scene& scene) {
     // Scenes built by a loader of the caller's own have no file to read.
-    if (Content* content = engine.Find<Content>())
+    if (Content* content = engine.Find<Content>()) {
       settings.Apply(*content, scene.name());
-    else
+      settings.ApplySun(engine.Get<RenderScene>());
+    } else {
       settings.Reset();
+    }
   });
 }
 

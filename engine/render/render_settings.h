@@ -5,7 +5,11 @@
 //
 //   "settings": {"ambientLight": "#6E7A8A", "fog": true, "fogColor": [0.7, 0.8, 0.9],
 //                "fogMode": "Linear", "fogDensity": 0.01, "fogStartDistance": 20,
-//                "fogEndDistance": 120, "skybox": "Materials/Sky"}
+//                "fogEndDistance": 120, "skybox": "Materials/Sky",
+//                "sun": {"rotation": [50, -30, 0], "color": "#FFF4E0", "intensity": 1.1}}
+//
+// "sun" turns the main directional light (which may live in a scene loaded before) to the
+// theme's; a scene without one leaves the light as it was.
 #include <string_view>
 
 #include "engine/core/event.h"
@@ -17,6 +21,7 @@ namespace engine {
 class Content;
 class Engine;
 class Material;
+class RenderScene;
 class Scene;
 
 enum class FogMode { Linear, Exponential, ExponentialSquared };
@@ -30,6 +35,12 @@ struct RenderSettings {
   float fogStartDistance = 0;
   float fogEndDistance = 300;
   Material* skybox = nullptr;  // a "Skybox" material; none clears to the camera's colour
+  struct Sun {
+    bool set = false;
+    Vector3 rotation{50, -30, 0};  // Euler degrees
+    Color color = Color::White();
+    float intensity = 1;
+  } sun;
 
   // The current engine's.
   static RenderSettings& Current();
@@ -38,6 +49,8 @@ struct RenderSettings {
   // Reads a scene's "settings" object (see above); keys of other subsystems are left alone.
   // Throws ContentError naming the scene file on a bad value.
   void Apply(Content& content, std::string_view sceneName);
+  // Gives the main directional light of `scene` the settings' sun, if they name one.
+  void ApplySun(RenderScene& scene) const;
 };
 
 // Applies each loaded scene's settings. The window host's renderer creates it; a headless app
