@@ -259,6 +259,9 @@ void PlayerZ::Landing() {
   if (minVelY <= c.NormalLandingVelocity) {
     if (engine::ParticleSystem* p = landParticle.Get()) p->Play();
     if (anim) anim->Landing(LandingType::Normal);
+  } else if (minVelY <= c.NormalLandingVelocity * 0.5f) {
+    // A jump's landing still lifts a little dust; stepping off a kerb does not.
+    if (engine::ParticleSystem* p = landParticle.Get()) p->Emit(kSoftLandingDust);
   }
   if (soundConfigs) PlayRandom(soundConfigs->landingSounds);
 }

@@ -81,6 +81,9 @@ class PlayerZ : public engine::Component {
   bool IsClimbingStep1 = false;
   bool IsJumping = false;
 
+  // Particles a jump's landing lifts when it is too soft for the full dust puff.
+  static constexpr int kSoftLandingDust = 6;
+
   static inline engine::Event<> OnMove;
   static inline engine::Event<> OnDead;
   static inline engine::Event<> OnRevive;

@@ -4,8 +4,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/content/content.h"
 #include "engine/core/application.h"
@@ -66,6 +68,10 @@ class GlRendererTest : public testing::Test {
     const std::vector<uint8_t> checker = {255, 0, 0,   255, 0,   255, 0,   255,
                                           0,   0, 255, 255, 255, 255, 255, 255};
     ASSERT_TRUE(WritePng((root / "Textures/checker.png").string(), 2, 2, checker));
+    std::vector<uint8_t> halves;
+    for (int i = 0; i < 64; ++i) halves.insert(halves.end(), {uint8_t(i % 8 < 4 ? 255 : 0),
+                                                              uint8_t(i % 8 < 4 ? 0 : 255), 0, 255});
+    ASSERT_TRUE(WritePng((root / "Textures/halves.png").string(), 8, 8, halves));
     RegisterRenderTypes();
     engine = std::make_unique<Engine>();
     engine->Get<Content>().SetRoot(root.string());
@@ -518,6 +524,96 @@ TEST_F(GlRendererTest, OpenAndClosedMeshesCastShadowsWhicheverWayTheyFace) {
     EXPECT_LT(under.r + 60, aside.r)
         << c.what << ": under " << Show(under) << ", beside " << Show(aside);
   }
+}
+
+// How often a row of the picture turns between red and green.
+int ColourTurns(const std::vector<uint8_t>& pixels, int y) {
+  int turns = 0, last = -1;
+  for (int x = 0; x < kW; ++x) {
+    const Pixel p = At(pixels, x, y);
+    if (std::abs(p.r - p.g) < 100) continue;  // background or a blurred edge
+    const int now = p.r > p.g ? 0 : 1;
+    if (last >= 0 && now != last) ++turns;
+    last = now;
+  }
+  return turns;
+}
+
+TEST_F(GlRendererTest, TileSizeRepeatsTheTextureOverTheObjectsScaledSize) {
+  FlatCamera(*engine, {0, 0, 1, 1});
+  Material wall(ShaderKind::Unlit);
+  wall.SetMainTexture("Textures/halves.png");
+  auto* box = GameObject::Create("Wall")->AddComponent<MeshRenderer>();
+  box->SetMesh("Primitives/Box");
+  box->SetSharedMaterial(&wall);
+  GlRenderer& renderer = engine->Get<GlRenderer>();
+  renderer.SetViewport(kW, kH);
+  renderer.SetUiSource([](Engine&, glm::vec2, ui::DrawList&) {});
+
+  const struct {
+    float tileSize;
+    Vector3 scale;
+    int turns;
+  } cases[] = {
+      {0, {4, 1, 1}, 1},    // the mesh's UVs: one picture stretched over the face
+      {1, {4, 1, 1}, 7},    // a repeat a metre: four pictures
+      {2, {4, 1, 1}, 3},    // two
+      {1, {2, 1, 1}, 3},    // a narrower wall, fewer repeats at the same size
+      {1, {4, 1, 30}, 7},   // depth does not count on the face seen
+  };
+  for (const auto& c : cases) {
+    wall.SetFloat("_TileSize", c.tileSize);
+    box->transform().SetLocalScale(c.scale);
+    // Far enough back that the deep wall's front face is still in view.
+    box->transform().SetPosition({0, 0, c.scale.z * 0.5f});
+    renderer.Render();
+    EXPECT_EQ(ColourTurns(renderer.ReadPixels(), kH / 2), c.turns)
+        << "tile " << c.tileSize << ", width " << c.scale.x;
+  }
+  EXPECT_FALSE(Log::Get().Contains("GL error"));
+}
+
+TEST_F(GlRendererTest, TheSkyShowsTheSunWhereTheLightComesFromAndTheFogAtTheHorizon) {
+  GameObject* camObject = GameObject::Create("Main Camera");
+  camObject->SetTag("MainCamera");
+  camObject->AddComponent<Camera>();  // at the origin, looking along +z at the horizon
+  Light* sun = GameObject::Create("Sun")->AddComponent<Light>();
+  Material sky(ShaderKind::Skybox);
+  sky.SetColor("_TopColor", {0, 0, 1, 1});
+  sky.SetColor("_HorizonColor", {0, 1, 0, 1});
+  sky.SetColor("_BottomColor", {0, 0, 1, 1});
+  sky.SetColor("_SunColor", {1, 0, 0, 1});
+  sky.SetFloat("_SunSize", 6);
+  sky.SetFloat("_SunGlow", 0);
+  RenderSettings& look = engine->Get<RenderScene>().settings;
+  look.skybox = &sky;
+  GlRenderer& renderer = engine->Get<GlRenderer>();
+  renderer.SetViewport(kW, kH);
+  renderer.SetUiSource([](Engine&, glm::vec2, ui::DrawList&) {});
+
+  const auto render = [&] {
+    renderer.Render();
+    return renderer.ReadPixels();
+  };
+  sun->transform().SetEulerAngles({0, 180, 0});  // shining towards the camera
+  std::vector<uint8_t> pixels = render();
+  EXPECT_GT(At(pixels, kW / 2, kH / 2).r, 240) << "the sun ahead " << Show(At(pixels, kW / 2, kH / 2));
+  EXPECT_LT(At(pixels, 8, kH / 2).r, 20) << "the sky beside it " << Show(At(pixels, 8, kH / 2));
+
+  sun->transform().SetEulerAngles({0, 0, 0});  // behind the camera
+  pixels = render();
+  EXPECT_LT(At(pixels, kW / 2, kH / 2).r, 20) << "no sun ahead " << Show(At(pixels, kW / 2, kH / 2));
+
+  // With fog on, the horizon takes the fog's colour; higher up the sky keeps its own.
+  look.fog = true;
+  look.fogColor = {1, 1, 1, 1};
+  sky.SetFloat("_HorizonFog", 0.5f);
+  pixels = render();
+  const Pixel horizon = At(pixels, 8, kH / 2), high = At(pixels, 8, 2);
+  EXPECT_GT(horizon.r, 240) << "horizon " << Show(horizon);
+  EXPECT_GT(horizon.b, 240) << "horizon " << Show(horizon);
+  EXPECT_LT(high.r, horizon.r - 60) << "high sky " << Show(high);
+  EXPECT_FALSE(Log::Get().Contains("GL error"));
 }
 
 }  // namespace

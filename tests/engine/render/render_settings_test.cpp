@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <utility>
+
 #include "engine/content/content_error.h"
+#include "engine/core/game_object.h"
+#include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/render_scene.h"
 #include "tests/engine/render/render_test.h"
@@ -41,13 +46,33 @@ TEST_F(RenderSettingsTest, EachSceneLoadReadsItsSettingsAndResetsTheRest) {
 }
 
 TEST_F(RenderSettingsTest, ABadValueNamesTheSceneFileAndKey) {
-  try {
-    engine.scenes().LoadScene("BadFog");
-    FAIL() << "loaded";
-  } catch (const ContentError& e) {
-    EXPECT_NE(e.file().find("Scenes/BadFog.json"), std::string::npos);
-    EXPECT_EQ(e.pointer(), "/settings/fogMode");
+  for (const auto& [scene, pointer] : {std::pair{"BadFog", "/settings/fogMode"},
+                                       std::pair{"BadSun", "/settings/sun/intensity"}}) {
+    try {
+      engine.scenes().LoadScene(scene);
+      ADD_FAILURE() << scene << " loaded";
+    } catch (const ContentError& e) {
+      EXPECT_NE(e.file().find(std::string("Scenes/") + scene + ".json"), std::string::npos);
+      EXPECT_EQ(e.pointer(), pointer);
+    }
   }
+}
+
+// The theme's sun turns the main light, wherever it lives; a scene without one leaves it be.
+TEST_F(RenderSettingsTest, ASceneSunTurnsTheMainLightAndLaterScenesKeepIt) {
+  engine.scenes().LoadScene("Sunny");
+  Light* sun = Light::mainDirectional(engine.Get<RenderScene>());
+  ASSERT_NE(sun, nullptr);
+  const Vector3 forward = sun->transform().forward();
+  EXPECT_NEAR(forward.z, -std::cos(20 * math::kDeg2Rad), 1e-4f) << "the light faces the camera";
+  EXPECT_NEAR(forward.y, -std::sin(20 * math::kDeg2Rad), 1e-4f);
+  EXPECT_EQ(sun->color, Color(1, 0x80 / 255.0f, 0, 1));
+  EXPECT_FLOAT_EQ(sun->intensity, 1.5f);
+
+  GameObject::DontDestroyOnLoad(&sun->gameObject());
+  engine.scenes().LoadScene("Plain");
+  ASSERT_EQ(Light::mainDirectional(engine.Get<RenderScene>()), sun);
+  EXPECT_FLOAT_EQ(sun->intensity, 1.5f);
 }
 
 }  // namespace

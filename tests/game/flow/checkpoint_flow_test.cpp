@@ -4,6 +4,7 @@
 
 #include "engine/core/time.h"
 #include "engine/physics/box_collider.h"
+#include "engine/render/particle_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/flow/world_gate_z.h"
@@ -59,6 +60,8 @@ TEST_P(FirstTouchTest, LockedCheckpointIsReachedOnceAndNeverAgain) {
   EXPECT_THAT(countAtReach, ElementsAre(count + 1)) << "counted before the reach is announced";
   EXPECT_TRUE(room2.Data->IsUnlocked());
   EXPECT_TRUE(Lit(room2));
+  ASSERT_NE(room2.effect.Get(), nullptr);
+  EXPECT_GT(room2.effect.Get()->particleCount(), 0) << "no burst at the pad";
   EXPECT_EQ(data().CheckPointCount(), count + 1);
   EXPECT_EQ(rooms().GetCurrentRoom(), &room2);
 

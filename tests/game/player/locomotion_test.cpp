@@ -102,7 +102,7 @@ TEST_F(LocomotionTest, WalkingOffAnEdgeKeepsTheJump) {
   EXPECT_EQ(jumps.count, 1) << "only one without double jump";
 }
 
-enum class Landed { Soft, Normal, Hard, Dead };
+enum class Landed { Step, Soft, Normal, Hard, Dead };
 
 struct DropCase {
   const char* name;
@@ -135,8 +135,15 @@ TEST_P(LandingTest, FallHeightDecidesTheLanding) {
       EXPECT_FALSE(p().IsAlive);
       EXPECT_EQ(deaths.count, 1);
       return;
-    case Landed::Soft:
+    case Landed::Step:
       EXPECT_FALSE(dust->isPlaying());
+      EXPECT_EQ(dust->particleCount(), 0);
+      break;
+    case Landed::Soft:
+      // No full puff, but the jump's landing still lifts a little dust.
+      EXPECT_FALSE(dust->isPlaying());
+      EXPECT_GT(dust->particleCount(), 0);
+      EXPECT_LE(dust->particleCount(), PlayerZ::kSoftLandingDust);
       break;
     case Landed::Normal:
     case Landed::Hard:
@@ -152,7 +159,7 @@ TEST_P(LandingTest, FallHeightDecidesTheLanding) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, LandingTest,
-                         ::testing::Values(DropCase{"step", 0.6f, Landed::Soft},
+                         ::testing::Values(DropCase{"step", 0.6f, Landed::Step},
                                            DropCase{"jump_height", 1.5f, Landed::Soft},
                                            DropCase{"roof", 4, Landed::Normal},
                                            DropCase{"tower", 8, Landed::Hard},

@@ -6,6 +6,8 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/player/graphic/character_animator_z.h"
 #include "game/player/graphic/character_model_z.h"
 #include "tests/game/player/graphic/graphic_fixture.h"
@@ -24,8 +26,19 @@ TEST_P(SkinContentTest, BuildsWithEverySlotAndCurveBound) {
   ASSERT_NE(animator, nullptr);
   EXPECT_NE(animator->controller, nullptr);
   EXPECT_FALSE(engine::Log::Get().Contains("[Animator]")) << "a clip names a missing limb";
-  EXPECT_EQ(model->graphics.size(), 12u);
   for (const auto& g : model->graphics) EXPECT_NE(g.Get(), nullptr);
+  // Every drawn part, the face's too, hides with the body.
+  std::vector<const engine::GameObject*> drawn;
+  const auto walk = [&](const auto& self, engine::Transform& t) -> void {
+    if (t.gameObject().GetComponent<engine::MeshRenderer>()) drawn.push_back(&t.gameObject());
+    for (engine::Transform* child : t.children()) self(self, *child);
+  };
+  walk(walk, model->transform());
+  EXPECT_GE(drawn.size(), 17u) << "body and face";
+  for (const engine::GameObject* part : drawn)
+    EXPECT_TRUE(std::any_of(model->graphics.begin(), model->graphics.end(),
+                            [&](const auto& g) { return g.Get() == part; }))
+        << part->name() << " stays when the graphics hide";
   for (VehicleSlot s :
        {VehicleSlot::Normal, VehicleSlot::Foot, VehicleSlot::Jetpack, VehicleSlot::HoverBike}) {
     EXPECT_FALSE(model->GetVehicleSlots(s).empty());
