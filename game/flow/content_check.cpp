@@ -15,6 +15,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/world.h"
 #include "engine/mesh/mesh.h"
+#include "engine/render/material.h"
 #include "game/flow/check_point_manager_z.h"
 #include "game/flow/check_point_z.h"
 #include "game/flow/data/list_shop_data_z.h"
@@ -92,7 +93,13 @@ class Checker {
       } else if (path == kRemoteConfig) {
         Try([&] { content.Template(path); });  // plain values, read by the remote config
       } else {
-        Try([&] { content.LoadAsset(path); });
+        Try([&] {
+          // A picture a material names but nobody made would only show as white in play.
+          const auto* m = dynamic_cast<const engine::Material*>(content.LoadAsset(path));
+          if (m && !m->mainTexture().empty() &&
+              !fs::is_regular_file(content.FileOf(m->mainTexture()), ec))
+            Error(fmt::format("{}: mainTexture: no picture {}", file, m->mainTexture()));
+        });
       }
     }
   }

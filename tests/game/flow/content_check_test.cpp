@@ -190,6 +190,11 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"GateToUnknownWorld",
                    {{"Scenes/Hills.json", HillsScene("h1", "h2", "lost")}},
                    "leads to \"lost\", not in the world list",
+                   1},
+        BrokenCase{"MaterialWithoutItsPicture",
+                   {{"Datas/Moss.json",
+                     R"({"$type": "Material", "mainTexture": "Textures/Moss.png"})"}},
+                   "Datas/Moss.json: mainTexture: no picture Textures/Moss.png",
                    1}),
     [](const auto& p) { return p.param.name; });
 
