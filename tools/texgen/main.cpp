@@ -1,7 +1,8 @@
 // Paints the tileable surfaces of the level objects (grass, dirt, stone, brick, wood, metal,
-// water, ice, sand, snow, hazard stripes, a bevelled panel) and writes them as RGBA PNGs:
+// water, ice, sand, snow, hazard stripes, a bevelled panel) and the checkpoint pad's rings, and
+// writes them as RGBA PNGs:
 //   texgen [DIR]   (default: content/Textures/Surfaces)
-// Every pattern is periodic over the tile, so a surface repeats without seams; the noise is
+// Every surface is periodic over the tile, so a surface repeats without seams; the noise is
 // hashed from the pixel lattice, so the same build writes the same bytes. Surfaces that
 // materials tint (stone, metal, water, ice, panel) are kept light and nearly grey, so the
 // material's colour still shows; the others carry their own colours.
@@ -230,6 +231,19 @@ Rgb Panel(float u, float v) {
   return Grey(tone);
 }
 
+// The checkpoint pad's face, not a tile: rings round the centre of the UV square, as a disc's
+// cap maps it, grey so the pad's on and off materials colour it.
+Rgb Pad(float u, float v) {
+  const float r = std::hypot(u - 0.5f, v - 0.5f) * 2;
+  float tone = 0.82f;
+  if (r > 0.93f) tone = 0.42f;
+  else if (r > 0.8f) tone = 1.0f;
+  else if (r > 0.74f) tone = 0.5f;
+  else if (r < 0.3f) tone = 1.0f;
+  else if (r < 0.36f) tone = 0.55f;
+  return Grey(tone * (0.94f + 0.08f * Fbm(u, v, 8, 3, 121)));
+}
+
 bool Write(const std::filesystem::path& file, const std::function<Rgb(float, float)>& paint) {
   std::vector<unsigned char> px(kSize * kSize * 4);
   for (int y = 0; y < kSize; ++y)
@@ -265,7 +279,8 @@ int main(int argc, char** argv) {
     Rgb (*paint)(float, float);
   } surfaces[] = {{"Grass", Grass}, {"Dirt", Dirt},   {"Stone", Stone},   {"Brick", Brick},
                   {"Wood", Wood},   {"Metal", Metal}, {"Water", Water},   {"Ice", Ice},
-                  {"Sand", Sand},   {"Snow", Snow},   {"Hazard", Hazard}, {"Panel", Panel}};
+                  {"Sand", Sand},   {"Snow", Snow},   {"Hazard", Hazard}, {"Panel", Panel},
+                  {"Pad", Pad}};
   for (const auto& s : surfaces) {
     if (!Write(dir / (std::string(s.name) + ".png"), s.paint)) return 1;
     std::printf("%s\n", (dir / (std::string(s.name) + ".png")).string().c_str());
