@@ -4,13 +4,18 @@
 #include "game/enemies/banana_move.h"
 #include "game/enemies/basic_bullet_zoo.h"
 #include "game/enemies/bird_move.h"
+#include "game/enemies/boss_z.h"
 #include "game/enemies/car_end_game_z.h"
 #include "game/enemies/change_view_bot.h"
+#include "game/enemies/goo_boss_z.h"
 #include "game/enemies/ice_bear_move.h"
 #include "game/enemies/monkey_throw_banana.h"
 #include "game/enemies/monster_animator_z.h"
+#include "game/enemies/monster_z.h"
 #include "game/enemies/play_animal_sound.h"
 #include "game/enemies/police_bot_z.h"
+#include "game/enemies/rocket_bullet_z.h"
+#include "game/enemies/rocket_launcher_z.h"
 #include "game/enemies/trap_bot_z.h"
 #include "game/enemies/turret_shooter.h"
 #include "game/enemies/view_bot_face_trigger_z.h"
@@ -33,4 +38,11 @@ void RegisterEnemyTypes() {
   TypeRegistry::RegisterComponent<WaterMonsterMove>("WaterMonsterMove");
   TypeRegistry::RegisterComponent<WaterMonsterZone>("WaterMonsterZone");
   TypeRegistry::RegisterComponent<PlayAnimalSound>("PlayAnimalSound");
+  TypeRegistry::RegisterComponent<BossZ>("BossZ");
+  TypeRegistry::RegisterComponent<RocketLauncherZ>("RocketLauncherZ");
+  TypeRegistry::RegisterComponent<RocketBulletZ>("RocketBulletZ");
+  TypeRegistry::RegisterComponent<RocketGooBulletZ>("RocketGooBulletZ");
+  TypeRegistry::RegisterComponent<GooBossZ>("GooBossZ");
+  TypeRegistry::RegisterComponent<MonsterZ>("MonsterZ");
+  TypeRegistry::RegisterComponent<IceBearBowl>("IceBearBowl");
 }

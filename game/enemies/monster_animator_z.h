@@ -11,6 +11,8 @@
 #include "engine/tween/tween.h"
 #include "kit/animation_event_trigger.h"
 
+enum class MonsterAnimationState : int { Idle = 0, Move = 1, Eat = 2, Hungry = 3 };
+
 class MonsterAnimatorZ : public engine::Component {
  public:
   engine::Ref<engine::Animator> animator;  // of the same object when not authored
@@ -18,6 +20,7 @@ class MonsterAnimatorZ : public engine::Component {
   std::function<void()> OnHit;
 
   void ChangeState(int state);
+  void ChangeState(MonsterAnimationState state) { ChangeState(static_cast<int>(state)); }
   // `finish` one second of real time later, whether or not the clip reached its hit.
   void Attack(std::function<void()> hit, std::function<void()> finish);
   void Complete();

@@ -5,9 +5,12 @@
 void ChestZ::Init(bool startState) {
   for (const auto& t : toggles)
     if (TogglerZ* toggler = t.Get()) toggler->SetState(startState);
-  if (engine::GameObject* off = offEffect.Get(); off && startState) off->SetActive(false);
-  // Opened in an earlier session: what is still inside can be taken.
-  if (startState) ActivateInside();
+  if (!startState) return;
+  // Opened in an earlier session: it takes no second touch, and what is still inside can be
+  // taken.
+  SetInteractable(false);
+  if (engine::GameObject* off = offEffect.Get()) off->SetActive(false);
+  ActivateInside();
 }
 
 void ChestZ::BeInteract(PlayerZ&) {

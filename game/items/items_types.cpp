@@ -2,7 +2,6 @@
 
 #include "engine/content/type_registry.h"
 #include "game/items/bomb_plan_z.h"
-#include "game/items/boss_z.h"
 #include "game/items/breakables_z.h"
 #include "game/items/chest_z.h"
 #include "game/items/destroy_trigger.h"
@@ -25,7 +24,6 @@ void RegisterItemTypes() {
   TypeRegistry::RegisterComponent<StorageManagerZ>("StorageManagerZ");
   TypeRegistry::RegisterComponent<ItemCreatorZ>("ItemCreatorZ");
   TypeRegistry::RegisterComponent<ItemIconZ>("ItemIconZ");
-  TypeRegistry::RegisterComponent<BossZ>("BossZ");
 
   // Interactables and what happens around them.
   TypeRegistry::RegisterComponent<InteractableTriggerZ>("InteractableTriggerZ");

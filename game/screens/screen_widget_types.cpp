@@ -2,6 +2,7 @@
 
 #include "engine/content/type_registry.h"
 #include "game/screens/booster_button_z.h"
+#include "game/screens/boss_hp_bar_z.h"
 #include "game/screens/buy_button_z.h"
 #include "game/screens/count_down_z.h"
 #include "game/screens/inventory_ui_z.h"
@@ -24,4 +25,5 @@ void RegisterScreenWidgetTypes() {
   TypeRegistry::RegisterComponent<ListRankItem>("ListRankItem");
   TypeRegistry::RegisterComponent<ConnectText>("ConnectText");
   TypeRegistry::RegisterComponent<RankUI>("RankUI");
+  TypeRegistry::RegisterComponent<BossHPBarZ>("BossHPBarZ");
 }
