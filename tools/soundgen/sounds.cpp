@@ -417,6 +417,81 @@ Buffer Gurgle() {
   return b;
 }
 
+// A rocket leaving its tube: a rising hiss over a short thump.
+Buffer RocketLaunch() {
+  Buffer b = Silence(0.6);
+  AddGlide(b, 0, 0.12, Wave::Sine, 140, 60, 0.8f, PluckOf(0.002, 0.1));
+  AddNoise(
+      b, 0.02, 0.55, 35, 0.6f, [](double t) { return 1500.0 + 6000.0 * t; },
+      [](double t) { return Gate(t, 0.03, 0.3, 0.2); });
+  return b;
+}
+
+// A rocket striking the boss: a sharp crack with a short boom.
+Buffer RocketHit() {
+  Buffer b = Silence(0.7);
+  AddNoise(
+      b, 0, 0.6, 36, 0.9f, [](double t) { return 3000.0 - 2600.0 * t; }, PluckOf(0.001, 0.45));
+  AddGlide(b, 0, 0.4, Wave::Sine, 110, 40, 0.9f, PluckOf(0.003, 0.35));
+  return b;
+}
+
+// The goo boss spitting: a wet gulp that rises.
+Buffer GooLaunch() {
+  Buffer b = Silence(0.45);
+  AddGlide(b, 0, 0.35, Wave::Triangle, 120, 420, 0.7f, PluckOf(0.01, 0.3));
+  AddNoise(
+      b, 0, 0.3, 37, 0.3f, [](double) { return 700.0; }, PluckOf(0.01, 0.2));
+  return b;
+}
+
+// A goo ball bursting on the ground.
+Buffer GooSplat() {
+  Buffer b = Silence(0.5);
+  AddNoise(
+      b, 0, 0.45, 38, 0.8f, [](double t) { return 900.0 - 600.0 * t; }, PluckOf(0.002, 0.3));
+  AddGlide(b, 0, 0.2, Wave::Sine, 200, 80, 0.6f, PluckOf(0.002, 0.15));
+  return b;
+}
+
+// A monster munching: three soft chomps.
+Buffer MonsterEat() {
+  Buffer b = Silence(0.8);
+  for (int k = 0; k < 3; ++k) {
+    AddGlide(b, 0.25 * k, 0.15, Wave::Square, 160, 90, 0.35f, PluckOf(0.004, 0.12));
+    AddNoise(
+        b, 0.25 * k, 0.12, 39 + k, 0.4f, [](double) { return 1200.0; }, PluckOf(0.002, 0.08));
+  }
+  return b;
+}
+
+// A fed monster's happy hum: a rising two-note call.
+Buffer MonsterHappy() {
+  Buffer b = Silence(0.8);
+  AddGlide(b, 0, 0.35, Wave::Triangle, 330, 440, 0.6f, PluckOf(0.02, 0.33));
+  AddGlide(b, 0.35, 0.4, Wave::Triangle, 494, 660, 0.6f, PluckOf(0.02, 0.38));
+  return b;
+}
+
+// The boss's roar: a deep saw that swells and falls.
+Buffer BossRoar() {
+  Buffer b = Silence(1.2);
+  double phase = 0;
+  for (size_t i = 0; i < b.size(); ++i) {
+    const double t = static_cast<double>(i) / kRate;
+    const double f = 70 + 30 * std::sin(2 * std::numbers::pi * 5 * t) - 25 * t;
+    b[i] = 0.7f * static_cast<float>(Gate(t, 0.15, 0.7, 0.3)) * Oscillate(Wave::Saw, phase);
+    phase += f / kRate;
+    phase -= std::floor(phase);
+  }
+  AddNoise(
+      b, 0, 1.2, 42, 0.4f, [](double) { return 400.0; },
+      [](double t) { return Gate(t, 0.15, 0.7, 0.3); });
+  LowPass soften(700);
+  for (float& s : b) s = soften(s);
+  return b;
+}
+
 const Sound kSounds[] = {
     {"jump", &Jump, false},
     {"land", &Land, false},
@@ -449,6 +524,13 @@ const Sound kSounds[] = {
     {"monkey_chatter", &Chatter, false},
     {"bird_chirp", &Chirp, false},
     {"water_monster", &Gurgle, false},
+    {"rocket_launch", &RocketLaunch, false},
+    {"rocket_hit", &RocketHit, false},
+    {"goo_launch", &GooLaunch, false},
+    {"goo_splat", &GooSplat, false},
+    {"monster_eat", &MonsterEat, false},
+    {"monster_happy", &MonsterHappy, false},
+    {"boss_roar", &BossRoar, false},
 };
 
 }  // namespace
