@@ -9,6 +9,11 @@
 #include "game/enemies/ice_bear_move.h"
 #include "game/enemies/monkey_throw_banana.h"
 #include "game/enemies/monster_animator_z.h"
+#include "game/enemies/monster_z.h"
+#include "game/flow/data_manager_z.h"
+#include "game/items/item_z.h"
+#include "game/items/list_item_data_z.h"
+#include "game/items/storage_manager_z.h"
 #include "game/enemies/water_monster_move.h"
 #include "tests/game/enemies/enemy_fixture.h"
 
@@ -167,6 +172,109 @@ TEST_F(CreatureTest, TheMonsterAnimatorHandsTheHitOverOnceAndFinishesASecondLate
   EXPECT_EQ(hits, 1);
   monster->ChangeState(3);
   EXPECT_EQ(anim->GetInteger("State"), 3);
+}
+
+
+// --- Fed creatures ---------------------------------------------------------------------------
+
+class FeedTest : public EnemyTest {
+ protected:
+  MonsterZ& Monster() { return Find<MonsterZ>("Monster", "Creature"); }
+  static ItemDataZ& Item(std::string_view id) { return *DataManagerZ::Ins()->Items->GetData(id); }
+  std::string HeldID() {
+    ItemZ* held = p().Storage()->Holding();
+    return held && held->Data ? held->Data->ID : "";
+  }
+  std::string State(MonsterZ& m) {
+    return std::string(m.animator->animator->CurrentStateName());
+  }
+  // Moods blend over a few frames.
+  bool Becomes(MonsterZ& m, const char* state) {
+    return RunUntil([&] { return State(m) == state; }, 0.5);
+  }
+};
+
+TEST_F(FeedTest, TheMonsterEatsWhatItAsksForGrowingThenSmashesItsDoorAndRestsAside) {
+  MonsterZ& monster = Monster();
+  engine::GameObject& door = monster.door->gameObject();
+  EXPECT_TRUE(Becomes(monster, "Hungry"));
+  ASSERT_EQ(monster.icons.size(), 2u);
+  // The fish lands in the hand, the meat on the back, on the way in.
+  Place("Feed Start");
+  Stick(0, 1);
+  ASSERT_TRUE(RunUntil([&] { return monster.isEating; }, 6));
+  Stick(0, 0);
+  EXPECT_TRUE(monster.data->IsConsumed("item_fish"));
+  EXPECT_TRUE(monster.icons[0]->check->activeSelf());
+  EXPECT_FALSE(monster.icons[1]->check->activeSelf());
+  EXPECT_TRUE(Becomes(monster, "Eat"));
+  EXPECT_EQ(Item("item_meat").Quantity(), 1) << "not taken while it eats";
+  Run(monster.timeEat - 0.7);
+  EXPECT_EQ(Item("item_meat").Quantity(), 1);
+  ASSERT_TRUE(RunUntil([&] { return !monster.isEating; }, 1));
+  Run(0.4);
+  EXPECT_NEAR(monster.graphic->localScale().x, 1.2f, 1e-4f) << "grown by one item";
+  // The meat is brought from the back into the hand and eaten next.
+  ASSERT_TRUE(RunUntil([&] { return monster.data->IsConsumed("item_meat"); }, 4));
+  EXPECT_EQ(Item("item_meat").Quantity(), 0);
+  EXPECT_EQ(HeldID(), "");
+  ASSERT_TRUE(RunUntil([&] { return !monster.isEating; }, 2));
+  Run(0.4);
+  EXPECT_NEAR(monster.graphic->localScale().x, 1.4f, 1e-4f);
+  EXPECT_FALSE(monster.iconParent->gameObject().activeSelf());
+  // Fed: it walks to the door, smashes it, and rests out of the way.
+  ASSERT_TRUE(RunUntil([&] { return !door.activeSelf(); }, 6)) << "the door is smashed";
+  const engine::Transform& rest = *monster.lastPoint.Get();
+  ASSERT_TRUE(RunUntil([&] { return State(monster) == "Idle" && !monster.IsWalking(); }, 6));
+  EXPECT_LT(glm::distance(monster.transform().position(), rest.position()), 0.01f);
+  Run(1);
+  EXPECT_GT(std::abs(glm::dot(monster.transform().rotation(), rest.rotation())), 0.999f);
+
+  // Back on the course, as after a relaunch: resting aside, the door gone.
+  engine.scenes().LoadScene("EnemiesCourse");
+  Frames(2);
+  MonsterZ& again = Monster();
+  EXPECT_LT(glm::distance(again.transform().position(), again.lastPoint->position()), 0.01f);
+  EXPECT_FALSE(again.door->gameObject().activeSelf());
+  EXPECT_TRUE(Becomes(again, "Idle"));
+  EXPECT_FALSE(again.iconParent->gameObject().activeSelf());
+}
+
+TEST_F(FeedTest, AnUnfedMonsterKeepsBlockingAndABowlWithoutItsFishLeavesTheBearInTheWay) {
+  MonsterZ& monster = Monster();
+  IceBearMove& bear = Find<IceBearMove>("Ice Bear", "Bear");
+  // Past the food, empty-handed.
+  p().SetPosition(Vector3(112, 1.1f, 6), engine::Quaternion(1, 0, 0, 0));
+  Stick(0, 1);
+  Run(3);
+  Stick(0, 0);
+  EXPECT_LT(p().transform().position().z, 9) << "it stands in the way";
+  EXPECT_TRUE(monster.needConsume);
+  EXPECT_FALSE(monster.isEating);
+  EXPECT_TRUE(monster.door->gameObject().activeSelf());
+  EXPECT_TRUE(Becomes(monster, "Hungry"));
+  p().SetPosition(Vector3(-23.7f, 1.1f, 7.5f), engine::Quaternion(1, 0, 0, 0));
+  Run(2);
+  EXPECT_FALSE(bear.IsMoving());
+  EXPECT_TRUE(bear.block->enabled());
+}
+
+TEST_F(FeedTest, AFishInTheBowlSendsTheBearToEatAndOpensTheWay) {
+  IceBearMove& bear = Find<IceBearMove>("Ice Bear", "Bear");
+  IceBearBowl& bowl = Find<IceBearBowl>("Ice Bear", "Bowl");
+  engine::GameObject& food = *bowl.DisplayAfterFinish.Get();
+  EXPECT_FALSE(food.activeSelf());
+  Place("Bowl Start");
+  Stick(0, 1);
+  ASSERT_TRUE(RunUntil([] { return flow_test::player().Storage()->Holding() != nullptr; }, 3))
+      << "the fish on the way";
+  ASSERT_TRUE(RunUntil([&] { return !bowl.needConsume; }, 4));
+  Stick(0, 0);
+  EXPECT_TRUE(food.activeSelf()) << "the bowl shows its fish";
+  EXPECT_TRUE(bear.IsMoving());
+  ASSERT_TRUE(RunUntil([&] { return !bear.IsMoving(); }, 6));
+  EXPECT_EQ(bear.animatorZ->CurrentState(), AnimationState::Happy);
+  EXPECT_FALSE(bear.block->enabled());
 }
 
 }  // namespace

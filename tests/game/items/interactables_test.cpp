@@ -109,8 +109,10 @@ TEST_F(Interactables, AChestOpenedOnceIsOpenAfterARelaunchWithWhatIsStillInside)
   engine::Transform* hinge = Find<ChestZ>("Chest")->transform().Find("LidHinge");
   EXPECT_GT(hinge->Find("Lid")->position().y - hinge->position().y, 0.3f) << "the lid stands open";
   EXPECT_TRUE(Find<ItemCreatorZ>("Inside")->isActivated);
+  EXPECT_FALSE(Find<ChestZ>("Chest")->interactable()) << "an open chest takes no second touch";
   Place("Chest Start");
   EXPECT_TRUE(WalkUntil([] { return HeldID() == "item_fish"; }));
+  EXPECT_FALSE(player().IsDoingAction()) << "the fish is taken without opening it again";
 }
 
 TEST_F(Interactables, AKickedCrateIsGoneAndStaysGoneAfterARelaunch) {
