@@ -202,12 +202,16 @@ TEST_F(BossTest, RocketsInFlightWhenTheBossFallsGoBackToTheirPool) {
   EXPECT_EQ(engine::Prefs::GetInt("boss_defeated_course_boss"), 1);
 }
 
-TEST_F(BossTest, AReplayGivesAnUnbeatenBossItsHitPointsBackAndHidesTheBar) {
+TEST_F(BossTest, ItCatchesLikeAGuardAndAReplayGivesItItsHitPointsBackAndHidesTheBar) {
   ASSERT_TRUE(WalkIntoTheFight());
   p().ToggleShield(true);
   ASSERT_TRUE(RunUntil([&] { return Boss().currentHP() <= 3; }, 8));
+  // The launcher spent elsewhere, the shield gone: nothing keeps the brute off.
+  ASSERT_TRUE(Item("item_launcher").Consume(1));
+  EXPECT_EQ(HeldID(), "");
   p().ToggleShield(false);
-  p().Die(true, false);
+  ASSERT_TRUE(RunUntil([&] { return !p().IsAlive; }, 10)) << "caught";
+  EXPECT_TRUE(Boss().IsAlive);
   ASSERT_TRUE(DeclineAndReplay());
   EXPECT_EQ(Boss().currentHP(), Boss().totalHP);
   EXPECT_TRUE(Boss().IsAlive);
