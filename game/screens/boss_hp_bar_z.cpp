@@ -25,6 +25,7 @@ void BossHPBarZ::Start() {
 }
 
 void BossHPBarZ::Show(std::string_view name) {
+  shown_ = true;
   if (auto* a = anim.Get()) a->PlayAnimation(GraphicState::Visible, {});
   if (engine::ui::Text* label = nameText.Get()) label->SetText(std::string(name));
   hp = 1;
@@ -32,6 +33,10 @@ void BossHPBarZ::Show(std::string_view name) {
 }
 
 void BossHPBarZ::Close() {
+  // A hide plays from the shown end: on a bar already hidden (every replay ends every boss's
+  // fight) it would flash the bar up.
+  if (!shown_) return;
+  shown_ = false;
   if (auto* a = anim.Get()) a->PlayAnimation(GraphicState::Hidden, {});
 }
 

@@ -25,4 +25,7 @@ class BossHPBarZ : public engine::Component {
   void Close();
 
   static void Reflect(engine::Reflector<BossHPBarZ>& r);
+
+ private:
+  bool shown_ = false;
 };

@@ -219,6 +219,20 @@ TEST_F(BossTest, ItCatchesLikeAGuardAndAReplayGivesItItsHitPointsBackAndHidesThe
   EXPECT_TRUE(RunUntil([&] { return BarHidden(Bar()); }, 1));
 }
 
+TEST_F(BossTest, AReplayAfterTheBossIsBeatenLeavesItBeaten) {
+  ASSERT_TRUE(WalkIntoTheFight());
+  p().ToggleShield(true);
+  ASSERT_TRUE(RunUntil([&] { return !Boss().IsAlive; }, 15));
+  ASSERT_TRUE(RunUntil([&] { return p().IsActivated; }, 4)) << "the die view is over";
+  p().ToggleShield(false);
+  p().Die(true, false);
+  ASSERT_TRUE(DeclineAndReplay());
+  EXPECT_FALSE(Boss().IsAlive);
+  EXPECT_EQ(Boss().currentHP(), 0);
+  EXPECT_TRUE(In<PoliceIdleStateZ>(Boss()));
+  EXPECT_TRUE(BarHidden(Bar()));
+}
+
 // --- The goo boss ----------------------------------------------------------------------------
 
 struct GooCase {
