@@ -34,7 +34,8 @@ build() {
   local launcher=()
   command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache
     -DCMAKE_C_COMPILER_LAUNCHER=ccache)
-  cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$config" "${launcher[@]}" >&2
-  cmake --build "$dir" -j "${JOBS:-$(nproc)}" "${targets[@]}" >&2
+  # Called as dir=$(build ...), where errexit does not reach: a failed step must end it here.
+  cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$config" "${launcher[@]}" >&2 || return 1
+  cmake --build "$dir" -j "${JOBS:-$(nproc)}" "${targets[@]}" >&2 || return 1
   echo "$dir"
 }
