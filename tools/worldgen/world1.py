@@ -20,10 +20,12 @@ def decor(zend):
     return out
 
 
-THEME = Theme("W1", ground="#7DBA5A", wall="#C9B79C", accent="#E8C15A", trim="#F4F0E6",
+THEME = Theme("W1", ground="#B8E07A", wall="#E2D6C2", accent="#E8C15A", trim="#F4F0E6",
               pit="#6B2B2B", ice="#BDE8F2", water="#3A8FD8B0",
               sky_top="#3D7BE0", sky_horizon="#CFE8FA", sky_bottom="#A9C6DC",
-              fog="#CFE8FA", ambient="#66707A", light="#FFE9C4", decor=decor, music="Audio/music.wav")
+              fog="#CFE8FA", ambient="#66707A", light="#FFE9C4", decor=decor, music="Audio/music.wav",
+              textures={"Ground": ("Grass", 4), "Wall": ("Stone", 3), "Hill": ("Grass", 6),
+                        "Trunk": ("Wood", 2), "Pit": ("Dirt", 3)})
 THEME.colors.update({"Hill": "#5E9E4A", "Trunk": "#7A5634", "Leaves": "#3F8F3A"})
 
 ROOMS = [

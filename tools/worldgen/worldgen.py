@@ -56,7 +56,7 @@ class Theme:
 
     def __init__(self, key, ground, wall, accent, trim, pit, ice, water, sky_top, sky_horizon,
                  sky_bottom, fog, ambient, light, light_intensity=0.35, fog_start=30, fog_end=150,
-                 decor=None, music=None):
+                 decor=None, music=None, textures=None):
         self.key = key
         self.colors = {"Ground": ground, "Wall": wall, "Accent": accent, "Trim": trim,
                        "Pit": pit, "Ice": ice, "Water": water}
@@ -69,6 +69,8 @@ class Theme:
         self.fog_end = fog_end
         self.decor = decor or []  # (name, material key, position, scale, mesh)
         self.music = music        # a clip such as "Audio/music_frost.wav": the world's own music
+        # material key -> (surface texture of Textures/Surfaces, metres per repeat); the colour tints it
+        self.textures = textures or {}
 
     def material(self, name):
         return "Materials/Worlds/%s%s" % (self.key, name)
@@ -77,7 +79,12 @@ class Theme:
         out = {}
         for name, color in self.colors.items():
             shader = "Transparent" if name == "Water" else "Standard"
-            out[self.material(name)] = {"$type": "Material", "shader": shader, "color": color}
+            m = {"$type": "Material", "shader": shader, "color": color}
+            if name in self.textures:
+                tex, tile = self.textures[name]
+                m["mainTexture"] = "Textures/Surfaces/%s.png" % tex
+                m["floats"] = {"_TileSize": tile}
+            out[self.material(name)] = m
         top, horizon, bottom = self.sky
         out[self.material("Sky")] = {"$type": "Material", "shader": "Skybox", "colors": {
             "_TopColor": top, "_HorizonColor": horizon, "_BottomColor": bottom}}
