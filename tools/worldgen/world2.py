@@ -1,32 +1,63 @@
-"""World 2, the frozen coast: water, ice, moving platforms and togglers."""
-from worldgen import (Flat, Gap, Ice, Lift, MovingPlatform, Pool, Room, Start, Theme,
-                      TogglerBridge, World)
+"""World 2, the frozen harbour: ice and water too cold to swim, the ferry, lifts and shuttles,
+plate-worked gates and bridges, traps on the quays, a key for the cold store and a bomb for the
+sea wall."""
+from segments_world2 import (BombWall, ChainLocks, Ferry, Floes, GustBridge, LobsterPier, SlideBridge,
+                             SluiceGates, TimedBridge)
+from worldgen import (Flat, Gap, Ice, KeyDoor, Ledge, Lift, MovingPlatform, PickupPoint, Pool, Room,
+                      Start, Steps, Theme, TogglerBridge, TrapLane, World)
 
 
 def decor(zend):
+    """Icebergs out at sea on both sides, and mooring posts along the far water."""
     out = []
     for k in range(int(zend // 30) + 2):
         for side in (-1, 1):
-            out.append(("Berg %d%s" % (k, "LR"[side > 0]), "Berg", [side * (18 + k % 5), -10, k * 30.0 + 8 * side],
-                        [14, 18, 14], "Primitives/Sphere"))
+            tag = "%d%s" % (k, "LR"[side > 0])
+            x, z = side * (20 + k % 5 * 2), k * 30.0 + 8 * side
+            out.append(("Berg " + tag, "Berg", [x, -9 + k * 0.5, z], [14, 16 + k % 3 * 4, 12], "Primitives/Sphere"))
+            out.append(("Berg Peak " + tag, "Ice", [x + side * 2, -1 + k * 0.5, z + 3], [5, 9, 5],
+                        "Primitives/Sphere"))
+            out.append(("Post " + tag, "Wood", [side * 11, -4 + k * 0.5, z + 14], [0.6, 8, 0.6],
+                        "Primitives/Cylinder"))
+    out.append(("Sea", "Sea", [0, -14, zend / 2], [400, 0.2, zend + 400], "Primitives/Box"))
     return out
 
 
-THEME = Theme("W2", ground="#E6EEF5", wall="#8FA8BF", accent="#5FA8D3", trim="#FFFFFF",
-              pit="#1E3A5C", ice="#9ADDF0", water="#2F7FD0B0",
-              sky_top="#5A7FB8", sky_horizon="#E2ECF5", sky_bottom="#B8C8D8",
-              fog="#E2ECF5", ambient="#6A7888", light="#DDEBFF", decor=decor)
-THEME.colors.update({"Berg": "#F2F8FC"})
+THEME = Theme("W2", ground="#DDE7EF", wall="#7F97AE", accent="#E8743B", trim="#F8FBFF",
+              pit="#143052", ice="#9ADDF0", water="#2F7FD0B0",
+              sky_top="#4A6FA8", sky_horizon="#DCE8F2", sky_bottom="#A8BCD0",
+              fog="#DCE8F2", ambient="#6A7888", light="#DDEBFF", light_intensity=0.4,
+              fog_start=35, fog_end=160, decor=decor)
+THEME.colors.update({"Berg": "#F2F8FC", "Wood": "#8A6A4E", "Sea": "#1C4E78"})
 
 ROOMS = [
-    Room("Frost 1", [Start(), Flat(8), Gap(2.0)]),
-    Room("Frost 2", [Start(), Flat(4), Lift(3.0)]),
-    Room("Frost 3", [Start(), MovingPlatform(10.0, rise=1.5)]),
-    Room("Frost 4", [Start(), Ice(10)]),
-    Room("Frost 5", [Start(), Pool(8)]),
-    Room("Frost 6", [Start(), TogglerBridge(3.0, button=True)]),
-    Room("Frost 7", [Start(), Flat(6), Gap(2.2)]),
-    Room("Frost 8", [Start(), Flat(8)]),
+    # The slipway: ice underfoot, a jump, the first swim and a ledge out of the water.
+    Room("Harbour Slip", [Start(coins=2), Flat(4), Ice(10), Gap(2.4), Pool(8), Ledge(1.6), Flat(3)],
+         speed_booster=False),
+    # Step aboard and the ferry sails; the far dock ends at a ledge.
+    Room("Ferry Crossing", [Start(), PickupPoint("speed"), Ferry(16), Ledge(1.8), Flat(3)]),
+    # Up the crane's lift, over on the shuttle, the jetpack, then a drop to the yard.
+    Room("Crane Yard", [Start(), Lift(3.5), Flat(3), MovingPlatform(10.0, rise=1.0), PickupPoint("jetpack"),
+                        Gap(2.6, rise=-1.0), Flat(3)]),
+    # The cold store's door takes the key lying before it; bear traps and spikes behind.
+    Room("Cold Store", [Start(), Flat(3), KeyDoor(), TrapLane(10, (("BearTrap", -1.4, 3.0), ("Spikes", -1.4, 7.0))),
+                        Gap(2.6), Flat(3)]),
+    # A lobster paces the pier; a trap creature waits in the net shed; a long jump up.
+    Room("Lobster Pier", [Start(), LobsterPier(12), TrapLane(10, (("TrapCreature", 1.6, 5.0),)),
+                          Gap(2.8, rise=0.4), Flat(3)]),
+    # The sluice: plates open the gates and set the pump turning; a bridge down for four seconds;
+    # the harbour's button lowers the last drawbridge.
+    Room("Sluice Gates", [Start(), SluiceGates(16), TimedBridge(3.0, 4.0), TogglerBridge(3.0, button=True),
+                          Flat(3)]),
+    # Floes on freezing water, thin ice and sinking slabs among them, then a bridge in the gale.
+    Room("Floe Field", [Start(), Floes(("Floe", "Glass", "Collapse", "Glass", "Floe")), GustBridge(10),
+                        Ledge(1.6), Flat(3)]),
+    # The locks, the floe that slides into the gap, a bomb from the chest for the sea wall, the
+    # steps up to the skin and the gate to world 3.
+    Room("Sea Wall", [Start(), ChainLocks(2), SlideBridge(3.0), BombWall(14), Steps(2, 0.9, 2.5),
+                      PickupPoint("skin_blue"), Flat(3)]),
 ]
 
-WORLD = World(2, "World 2", THEME, ROOMS, gate="world_3")
+WORLD = World(2, "World 2", THEME, ROOMS, gate="world_3",
+              header="The frozen harbour: ice, freezing water, the ferry, lifts and shuttles, plate-worked\n"
+                     "gates and bridges, traps on the quays, a key and a bomb.")
