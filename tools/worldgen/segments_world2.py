@@ -84,7 +84,7 @@ class Floes(Segment):
 class GustBridge(Segment):
     """A narrow bridge over freezing water with a gust blowing across it from a blower."""
 
-    def __init__(self, length=10.0, width=1.6, force=9.0, coins=3):
+    def __init__(self, length=10.0, width=2.4, force=6.0, coins=3):
         self.length, self.width, self.force, self.n = length, width, force, coins
 
     def emit(self, e):
@@ -146,19 +146,22 @@ class SluiceGates(Segment):
 class TimedBridge(Segment):
     """A drawbridge that a plate lowers for `time` seconds, then raises again."""
 
+    # The plate lies far enough back that the bridge is down when a runner gets to it.
+    DECK = 4.0
+
     def __init__(self, gap=3.0, time=4.0, land=4.0):
         self.gap, self.time, self.land = gap, time, land
-        self.length = 2.5 + gap + land
+        self.length = self.DECK + gap + land
 
     def emit(self, e):
-        z, y = e.z, e.y
-        e.floor("Timed Deck", z, z + 2.5, y)
-        e.floor("Timed Landing", z + 2.5 + self.gap, z + self.length, y)
-        freezing_water(e, z + 1.5, z + 3.5 + self.gap, y - 3)
+        z, y, d = e.z, e.y, self.DECK
+        e.floor("Timed Deck", z, z + d, y)
+        e.floor("Timed Landing", z + d + self.gap, z + self.length, y)
+        freezing_water(e, z + d - 1, z + d + 1 + self.gap, y - 3)
         bridge = e.new_id()
-        e.add({"id": bridge, "name": e.name("Timed Bridge"), "position": r3([0, y, z + 2.5]),
+        e.add({"id": bridge, "name": e.name("Timed Bridge"), "position": r3([0, y, z + d]),
                "components": [{"$type": "TransformTogglerZ", "main": {"ref": bridge, "path": "Hinge"},
-                               "timeOpen": 0.6, "ease": "OutQuad", "closeConfig": {"Angle": [-90, 0, 0]},
+                               "timeOpen": 0.45, "ease": "OutQuad", "closeConfig": {"Angle": [-90, 0, 0]},
                                "openConfig": {"Angle": [0, 0, 0]}, "soundOpened": "Audio/door_open.wav"}],
                "children": [{"name": "Hinge", "rotation": [-90, 0, 0], "children": [
                    {"name": "Plank", "position": [0, -0.15, self.gap / 2], "scale": r3([3, 0.3, self.gap]),
@@ -170,8 +173,8 @@ class TimedBridge(Segment):
                  components={"CollapseGroundZ": {"toggler": {"ref": bridge}, "autoRespawn": True,
                                                  "timeRespawn": self.time}})
         e.use("CollapseGroundZ")
-        e.jump_link("Timed Bridge", [0, y, z + 1.8], [0, y, z + 3.3 + self.gap], bonus=1.0, width=2.0)
-        e.group("Timed Landing", [[0, y, z + 2.5 + self.gap + 1.5]])
+        e.jump_link("Timed Bridge", [0, y, z + d - 0.7], [0, y, z + d + 0.8 + self.gap], bonus=1.0, width=2.0)
+        e.group("Timed Landing", [[0, y, z + d + self.gap + 1.5]])
 
 
 class LobsterPier(Segment):

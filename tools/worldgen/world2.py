@@ -32,7 +32,7 @@ THEME.colors.update({"Berg": "#F2F8FC", "Wood": "#8A6A4E", "Sea": "#1C4E78"})
 
 ROOMS = [
     # The slipway: ice underfoot, a jump, the first swim and a ledge out of the water.
-    Room("Harbour Slip", [Start(coins=2), Flat(4), Ice(10), Gap(2.4), Pool(8), Ledge(1.6), Flat(3)],
+    Room("Harbour Slip", [Start(coins=2), Flat(4), Ice(10), Gap(2.4), Pool(8), Flat(3), Ledge(1.6), Flat(3)],
          speed_booster=False),
     # Step aboard and the ferry sails; the far dock ends at a ledge.
     Room("Ferry Crossing", [Start(), PickupPoint("speed"), Ferry(16), Ledge(1.8), Flat(3)]),
