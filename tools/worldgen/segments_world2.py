@@ -1,6 +1,6 @@
 """World 2's own segments: the harbour's ferry, floes on freezing water, gusts, plate-worked gates,
 a timed bridge, a lobster on the pier, and a bomb for the sea wall."""
-from worldgen import THICK, WIDTH, Segment, WorldGenError, jump_reach, r3
+from worldgen import THICK, WIDTH, Segment, TogglerBridge, WorldGenError, jump_reach, r3
 
 
 def freezing_water(e, z0, z1, top, width=WIDTH + 6):
@@ -26,12 +26,27 @@ class Ferry(Segment):
         far = boat + d + 4.0
         e.floor("Far Dock", far, z + self.length, y, material=e.mat("Wood"))
         freezing_water(e, z + 3.0, far, y - 1.4)
-        e.prefab("Prefabs/Mechanisms/Ship", "Ferry", [0, y, boat], overrides={
+        ferry = e.prefab("Prefabs/Mechanisms/Ship", "Ferry", [0, y, boat], ident=True, overrides={
             "Route/P1": {"position": r3([1.5, 0, d * 0.3])},
             "Route/P2": {"position": r3([-1.5, 0, d * 0.6])},
             "Route/P3": {"position": r3([0, 0, d * 0.85])},
             "Route/P4": {"position": r3([0, 0, d])}})
         e.use("ShipZ")
+        # A gull keeps to the ferry's flag all the way over.
+        e.add({"name": e.name("Gull"), "position": r3([0, y + 3.5, boat]),
+               "components": [{"$type": "FollowTransformObjectZ",
+                               "followTransform": {"ref": ferry, "path": "Boat/Flag"}}],
+               "children": [{"name": "Body", "position": [0, 0.5, 0], "scale": [0.35, 0.3, 0.6], "components": [
+                                {"$type": "MeshRenderer", "mesh": "Primitives/Sphere", "materials": [e.mat("Trim")]}]},
+                            {"name": "Wings", "position": [0, 0.6, 0], "scale": [1.4, 0.05, 0.3], "components": [
+                                {"$type": "MeshRenderer", "mesh": "Primitives/Box", "materials": [e.mat("Wall")]}]},
+                            {"name": "Beak", "position": [0, 0.55, 0.35], "scale": [0.1, 0.08, 0.2], "components": [
+                                {"$type": "MeshRenderer", "mesh": "Primitives/Box", "materials": [e.mat("Accent")]}]}]})
+        e.use("FollowTransformObjectZ")
+        # How many get across.
+        e.box("Crossed", [0, y + 1.5, far + 1.5], [WIDTH, 3, 1], None, static=False, trigger=True,
+              components=[{"$type": "PlayerEnterTrackingZ", "eventName": "ferry_crossed"}])
+        e.use("PlayerEnterTrackingZ")
         # Rivals leap the harbour on their own.
         e.jump_link("Ferry", [0, y, z + 2.4], [0, y, far + 0.8], bonus=2.0, width=2.0)
         e.group("Far Dock", [[0, y, far + 1.6]], suicide=[e.suicide([0, y, z + 2.8])])
@@ -297,3 +312,50 @@ class SlideBridge(Segment):
         e.use("CollapseGroundZ")
         e.jump_link("Slide", [0, y, z + 1.8], [0, y, z + 3.3 + self.gap], bonus=1.0, width=2.0)
         e.group("Slide Landing", [[0, y, z + 2.5 + self.gap + 1.5]])
+
+
+class KeeperBridge(TogglerBridge):
+    """The world's drawbridge lowered by the harbour's button, with the lock keeper beside it who
+    cheers once it is down."""
+
+    def __init__(self, gap=3.0, land=4.0):
+        super().__init__(gap, button=True, land=land)
+
+    def emit(self, e):
+        super().emit(e)
+        keeper = e.new_id()
+        e.add({"prefab": "Prefabs/Skins/skin_red", "id": keeper, "name": e.name("Lock Keeper"),
+               "position": r3([-2.3, e.y + 0.05, e.z + 1.0]), "rotation": [0, 120, 0]})
+        cheer = e.new_id()
+        e.add({"id": cheer, "name": e.name("Keeper Cheer"), "position": r3([-2.3, e.y, e.z + 1.0]),
+               "components": [{"$type": "AnimToggerZ", "animator": {"ref": keeper}, "state": 4}]})
+        e.use("AnimToggerZ")
+        button = [o for o in e.objects if o.get("name") == e.name("Map Button")][-1]
+        button["components"][0]["insideToggles"].append({"ref": cheer})
+
+
+class SpringStack(Segment):
+    """A stack of containers too high to climb, with a spring before it that throws a runner
+    up onto the top."""
+
+    def __init__(self, height=3.6, run=4.0, coins=2):
+        self.height, self.run, self.n = height, run, coins
+        self.length = 3.0 + run
+        self.rise = height
+
+    def emit(self, e):
+        z, y = e.z, e.y
+        top = y + self.height
+        e.floor("Spring Yard", z, z + 3.0, y)
+        e.prefab("Prefabs/Mechanisms/Spring", "Spring", [0, y, z + 1.2])
+        e.use("SpringZ")
+        e.box("Container Stack", [0, (top + y - THICK) / 2, z + 3.0 + self.run / 2],
+              [WIDTH, top - (y - THICK), self.run], e.mat("Accent"))
+        for k in range(int(self.height // 1.2)):
+            e.box("Container Seam %d" % k, [0, y + 1.2 * (k + 1), z + 2.98], [WIDTH, 0.08, 0.06], e.mat("Trim"),
+                  collider=False)
+        # Rivals climb it.
+        e.climb_link("Stack", [0, y, z + 2.3], [0, top, z + 3.9], [0, top, z + 3.0])
+        e.group("Stack Top", [[0, top, z + 3.0 + self.run - 1.2]])
+        if self.n:
+            e.coins(z + 3.5, z + self.length - 0.5, self.n, top)

@@ -1,10 +1,10 @@
 """World 2, the frozen harbour: ice and water too cold to swim, the ferry, lifts and shuttles,
 plate-worked gates and bridges, traps on the quays, a key for the cold store and a bomb for the
 sea wall."""
-from segments_world2 import (BombWall, ChainLocks, Ferry, Floes, GustBridge, LobsterPier, SlideBridge,
-                             SluiceGates, TimedBridge)
+from segments_world2 import (BombWall, ChainLocks, Ferry, Floes, GustBridge, KeeperBridge, LobsterPier,
+                             SlideBridge, SluiceGates, SpringStack, TimedBridge)
 from worldgen import (Flat, Gap, Ice, KeyDoor, Ledge, Lift, MovingPlatform, PickupPoint, Pool, Room,
-                      Start, Steps, Theme, TogglerBridge, TrapLane, World)
+                      Start, Steps, Theme, TrapLane, World)
 
 
 def decor(zend):
@@ -36,18 +36,22 @@ ROOMS = [
          speed_booster=False),
     # Step aboard and the ferry sails; the far dock ends at a ledge.
     Room("Ferry Crossing", [Start(), PickupPoint("speed"), Ferry(16), Ledge(1.8), Flat(3)]),
-    # Up the crane's lift, over on the shuttle, the jetpack, then a drop to the yard.
+    # Up the crane's lift, over on the shuttle, the jetpack, a drop to the yard and the spring
+    # up the container stack.
     Room("Crane Yard", [Start(), Lift(3.5), Flat(3), MovingPlatform(10.0, rise=1.0), PickupPoint("jetpack"),
-                        Gap(2.6, rise=-1.0), Flat(3)]),
+                        Gap(2.6, rise=-1.0), Flat(3), SpringStack(3.6), Flat(3)]),
     # The cold store's door takes the key lying before it; bear traps and spikes behind.
     Room("Cold Store", [Start(), Flat(3), KeyDoor(), TrapLane(10, (("BearTrap", -1.4, 3.0), ("Spikes", -1.4, 7.0))),
                         Gap(2.6), Flat(3)]),
-    # A lobster paces the pier; a trap creature waits in the net shed; a long jump up.
-    Room("Lobster Pier", [Start(), LobsterPier(12), TrapLane(10, (("TrapCreature", 1.6, 5.0),)),
+    # A lobster paces the pier; on the right of the net sheds a trap creature, loose planks over
+    # spikes and a tar patch; a long jump up.
+    Room("Lobster Pier", [Start(), LobsterPier(12),
+                          TrapLane(13, (("TrapCreature", 1.6, 3.5), ("HiddenTrap", 1.4, 7.5),
+                                        ("DeadlyGround", 1.5, 10.5))),
                           Gap(2.8, rise=0.4), Flat(3)]),
     # The sluice: plates open the gates and set the pump turning; a bridge down for four seconds;
-    # the harbour's button lowers the last drawbridge.
-    Room("Sluice Gates", [Start(), SluiceGates(16), TimedBridge(3.0, 4.0), TogglerBridge(3.0, button=True),
+    # the harbour's button lowers the last drawbridge, and the lock keeper cheers.
+    Room("Sluice Gates", [Start(), SluiceGates(16), TimedBridge(3.0, 4.0), KeeperBridge(3.0),
                           Flat(3)]),
     # Floes on freezing water, thin ice and sinking slabs among them, then a bridge in the gale.
     Room("Floe Field", [Start(), Floes(("Floe", "Glass", "Collapse", "Glass", "Floe")), GustBridge(10),
