@@ -8,26 +8,28 @@ from worldgen import (Flat, Gap, Ice, KeyDoor, Ledge, Lift, MovingPlatform, Pick
 
 
 def decor(zend):
-    """Icebergs out at sea on both sides, and mooring posts along the far water."""
+    """Icebergs out at sea on both sides, mooring posts along the quays and the open sea below."""
     out = []
     for k in range(int(zend // 30) + 2):
         for side in (-1, 1):
             tag = "%d%s" % (k, "LR"[side > 0])
-            x, z = side * (20 + k % 5 * 2), k * 30.0 + 8 * side
-            out.append(("Berg " + tag, "Berg", [x, -9 + k * 0.5, z], [14, 16 + k % 3 * 4, 12], "Primitives/Sphere"))
-            out.append(("Berg Peak " + tag, "Ice", [x + side * 2, -1 + k * 0.5, z + 3], [5, 9, 5],
+            x, z = side * (24 + k % 5 * 3), k * 30.0 + 8 * side
+            h = k * 0.5
+            # A broad floe with a peak standing off its centre.
+            out.append(("Berg " + tag, "Berg", [x, -12 + h, z], [22, 12, 16], "Primitives/Sphere"))
+            out.append(("Berg Peak " + tag, "Ice", [x - side * 3, -5 + h + k % 3, z + 2], [7, 10 + k % 3 * 3, 6],
                         "Primitives/Sphere"))
-            out.append(("Post " + tag, "Wood", [side * 11, -4 + k * 0.5, z + 14], [0.6, 8, 0.6],
-                        "Primitives/Cylinder"))
+            out.append(("Post " + tag, "Wood", [side * 9, -3 + h, z + 14], [0.5, 5, 0.5], "Primitives/Cylinder"))
     out.append(("Sea", "Sea", [0, -14, zend / 2], [400, 0.2, zend + 400], "Primitives/Box"))
     return out
 
 
-THEME = Theme("W2", ground="#DDE7EF", wall="#7F97AE", accent="#E8743B", trim="#F8FBFF",
+THEME = Theme("W2", ground="#CFDCE8", wall="#7F97AE", accent="#E8743B", trim="#F8FBFF",
               pit="#143052", ice="#9ADDF0", water="#2F7FD0B0",
               sky_top="#4A6FA8", sky_horizon="#DCE8F2", sky_bottom="#A8BCD0",
               fog="#DCE8F2", ambient="#6A7888", light="#DDEBFF", light_intensity=0.4,
-              fog_start=35, fog_end=160, decor=decor)
+              fog_start=35, fog_end=160, decor=decor,
+              music="Audio/music_frost.wav")
 THEME.colors.update({"Berg": "#F2F8FC", "Wood": "#8A6A4E", "Sea": "#1C4E78"})
 
 ROOMS = [
