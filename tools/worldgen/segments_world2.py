@@ -3,6 +3,13 @@ a timed bridge, a lobster on the pier, and a bomb for the sea wall."""
 from worldgen import THICK, WIDTH, Segment, TogglerBridge, WorldGenError, jump_reach, r3
 
 
+def bezier(ctrl, t):
+    """The point at t of the cubic curve through four (x, z) control points."""
+    u = 1 - t
+    w = (u * u * u, 3 * t * u * u, 3 * t * t * u, t * t * t)
+    return (sum(k * c[0] for k, c in zip(w, ctrl)), sum(k * c[1] for k, c in zip(w, ctrl)))
+
+
 def freezing_water(e, z0, z1, top, width=WIDTH + 6):
     """Water too cold to swim: touching it ends the run (rivals' falls end there too)."""
     e.box("Freezing Water", [0, top - 0.25, (z0 + z1) / 2], [width, 0.5, z1 - z0], e.mat("Sea"),
@@ -26,11 +33,19 @@ class Ferry(Segment):
         far = boat + d + 4.0
         e.floor("Far Dock", far, z + self.length, y, material=e.mat("Wood"))
         freezing_water(e, z + 3.0, far, y - 1.4)
+        # The course is a curve through four control points, sampled at the ferry's five route
+        # points; the creator keeps the curve for whoever edits it.
+        ctrl = [(0, 0), (3.0, d / 3), (0, 2 * d / 3), (0, d)]
+        route = [bezier(ctrl, k / 4) for k in range(5)]
         ferry = e.prefab("Prefabs/Mechanisms/Ship", "Ferry", [0, y, boat], ident=True, overrides={
-            "Route/P1": {"position": r3([1.5, 0, d * 0.3])},
-            "Route/P2": {"position": r3([-1.5, 0, d * 0.6])},
-            "Route/P3": {"position": r3([0, 0, d * 0.85])},
-            "Route/P4": {"position": r3([0, 0, d])}})
+            "Route/P%d" % k: {"position": r3([x, 0, dz])} for k, (x, dz) in enumerate(route) if k})
+        ids = [e.new_id() for _ in ctrl]
+        e.add({"name": e.name("Ferry Course"), "position": r3([0, y, boat]), "components": [
+            {"$type": "BizierPointCreator", "pointParents": {"ref": ferry, "path": "Route"},
+             "controlPoints": [{"ref": i} for i in ids], "numOfPoint": len(route)}],
+            "children": [{"id": i, "name": "C%d" % k, "position": r3([x, 0, dz])}
+                         for k, (i, (x, dz)) in enumerate(zip(ids, ctrl))]})
+        e.use("BizierPointCreator")
         e.use("ShipZ")
         # A gull keeps to the ferry's flag all the way over.
         e.add({"name": e.name("Gull"), "position": r3([0, y + 3.5, boat]),
@@ -47,8 +62,19 @@ class Ferry(Segment):
         e.box("Crossed", [0, y + 1.5, far + 1.5], [WIDTH, 3, 1], None, static=False, trigger=True,
               components=[{"$type": "PlayerEnterTrackingZ", "eventName": "ferry_crossed"}])
         e.use("PlayerEnterTrackingZ")
-        # Rivals leap the harbour on their own.
-        e.jump_link("Ferry", [0, y, z + 2.4], [0, y, far + 0.8], bonus=2.0, width=2.0)
+        # Rivals leap the harbour on their own, by old piles too far apart for a person's jump
+        # and clear of the ferry's course; each leap stays within the mesh's neighbouring tiles.
+        # Each leap lands on a pile's near side and the next leaves from its far side.
+        ends, starts = [], [[0, y, z + 2.4]]
+        for k in (1, 2):
+            pz = z + 3.0 + (far - z - 3.0) * k / 3
+            e.box("Pile %d" % k, [-3.8, y - 3.0, pz], [2.4, 6.0, 2.4], e.mat("Wood"),
+                  mesh="Primitives/Cylinder")
+            ends.append([-3.8, y, pz - 0.5])
+            starts.append([-3.8, y, pz + 0.5])
+        ends.append([0, y, far + 0.8])
+        for k in range(3):
+            e.jump_link("Ferry %d" % (k + 1), starts[k], ends[k], bonus=1.5, width=1.0)
         e.group("Far Dock", [[0, y, far + 1.6]], suicide=[e.suicide([0, y, z + 2.8])])
         if self.n:
             e.coins(boat + 2, boat + d, self.n, y + 0.4)
@@ -82,6 +108,12 @@ class Floes(Segment):
             else:
                 e.prefab("Prefabs/Mechanisms/" + self.PREFAB[kind], what, [0, y - 0.2, z0 + 1.5])
                 e.use("CollapseGroundZ")
+            if kind in self.PREFAB:
+                # Rivals' mesh takes in the floes that give way; the stand-in itself stays off.
+                e.add({"name": e.name(what + " Navigation"), "active": False,
+                       "position": r3([0, y - 0.1, z0 + 1.5]), "scale": [3, 0.2, 3],
+                       "components": [{"$type": "BoxCollider"}, {"$type": "NavmeshBakeOnlyZ"}]})
+                e.use("NavmeshBakeOnlyZ")
             if self.decoys and k % 2 == 1:
                 e.prefab("Prefabs/Mechanisms/VanishFloor", "Decoy %d" % (k + 1), [-4.0, y - 0.15, z0 + 1.5])
                 e.use("DisapearGroundZ")
@@ -121,7 +153,8 @@ class GustBridge(Segment):
                   collider=False)
             e.box("Streamer %d" % k, [self.width / 2 + 0.9, y + 1.9, zz], [1.2, 0.15, 0.04], e.mat("Accent"),
                   collider=False)
-        e.group("Gust Bridge", [[0, y, z + self.length - 0.8]],
+        # Short of the end: a rival stopping at a climb's foot does not take the climb.
+        e.group("Gust Bridge", [[0, y, z + self.length - 2.0]],
                 suicide=[e.suicide([self.width / 2 + 0.5, y, z + self.length / 2])])
         if self.n:
             e.coins(z + 1, z + self.length - 1, self.n, y, x=-0.3)

@@ -44,13 +44,13 @@ ROOMS = [
                         Gap(2.6, rise=-1.0), Flat(3), SpringStack(3.6), Flat(3)]),
     # The cold store's door takes the key lying before it; bear traps and spikes behind.
     Room("Cold Store", [Start(), Flat(3), KeyDoor(), TrapLane(10, (("BearTrap", -1.4, 3.0), ("Spikes", -1.4, 7.0))),
-                        Gap(2.6), Flat(3)]),
+                        Flat(2), Gap(2.6), Flat(3)]),
     # A lobster paces the pier; on the right of the net sheds a trap creature, loose planks over
     # spikes and a tar patch; a long jump up.
     Room("Lobster Pier", [Start(), LobsterPier(12),
                           TrapLane(13, (("TrapCreature", 1.6, 3.5), ("HiddenTrap", 1.4, 7.5),
                                         ("DeadlyGround", 1.5, 10.5))),
-                          Gap(2.8, rise=0.4), Flat(3)]),
+                          Flat(2), Gap(2.8, rise=0.4), Flat(3)]),
     # The sluice: plates open the gates and set the pump turning; a bridge down for four seconds;
     # the harbour's button lowers the last drawbridge, and the lock keeper cheers.
     Room("Sluice Gates", [Start(), SluiceGates(16), TimedBridge(3.0, 4.0), KeeperBridge(3.0),

@@ -123,3 +123,4 @@ TEST_F(WorldTwo, TheTimedBridgeIsDownForTheCrossingAndRisesAgain) {
 
 }  // namespace
 }  // namespace level_test
+
