@@ -236,9 +236,13 @@ class LobsterPier(Segment):
         e.floor("Pier", z, z + self.length, y, width=WIDTH, material=e.mat("Wood"))
         a, b = e.new_id(), e.new_id()
         lz = z + self.length / 2
-        e.add({"name": e.name("Lobster Points"), "children": [
+        # The beat's ends; the creator keeps them evenly spaced for whoever edits the beat.
+        e.add({"name": e.name("Lobster Points"), "components": [
+            {"$type": "SimplePointCreator", "points": [{"ref": a}, {"ref": b}], "numPoint": 2}],
+            "children": [
             {"id": a, "name": "A", "position": r3([-2.2, y, lz])},
             {"id": b, "name": "B", "position": r3([2.2, y, lz])}]})
+        e.use("SimplePointCreator")
         mover, lob = e.new_id(), e.new_id()
         e.add({"id": mover, "name": e.name("Lobster Patrol"), "position": r3([-2.2, y, lz]), "components": [
             {"$type": "MoveObjectZ", "timeMove": 2.0, "timeDelay": 1.0, "loopType": "Yoyo",
@@ -392,3 +396,33 @@ class SpringStack(Segment):
         e.group("Stack Top", [[0, top, z + 3.0 + self.run - 1.2]])
         if self.n:
             e.coins(z + 3.5, z + self.length - 0.5, self.n, top)
+
+
+class Lighthouse(Segment):
+    """The harbour's lighthouse beside the way (`x` off it), banded, with its outside stair wound
+    round it and the lamp on top. Scenery: it takes no length."""
+
+    def __init__(self, x=9.0, height=12.0, steps=30):
+        self.x, self.height, self.steps = x, height, steps
+
+    def emit(self, e):
+        z, y = e.z, e.y
+        base = y - 6.0
+        for k in range(int(self.height // 2)):
+            e.box("Lighthouse Band %d" % k, [self.x, base + 1 + k * 2, z], [3, 2, 3], e.mat("Accent" if k % 2 else "Trim"),
+                  mesh="Primitives/Cylinder", collider=False)
+        top = base + self.height
+        e.box("Lighthouse Gallery", [self.x, top + 0.1, z], [4, 0.2, 4], e.mat("Wall"), mesh="Primitives/Cylinder",
+              collider=False)
+        e.box("Lighthouse Lamp", [self.x, top + 0.9, z], [1.6, 1.6, 1.6], e.mat("Lamp"), mesh="Primitives/Sphere",
+              collider=False, static=False)
+        # The stair: each step turned and raised from the last, as the sorter lays them.
+        rise, turn = (self.height - 1) / self.steps, 24.0
+        e.add({"name": e.name("Lighthouse Stair"), "position": r3([self.x, base, z]), "components": [
+            {"$type": "SpiralSortZ", "stepHeight": round(rise, 3), "stepAngle": turn}],
+            "children": [{"name": "Step %d" % k, "position": r3([0, rise * k, 0]), "rotation": r3([0, turn * k, 0]),
+                          "children": [{"name": "Tread", "position": [1.9, 0, 0], "scale": [1.0, 0.12, 0.6],
+                                        "components": [{"$type": "MeshRenderer", "mesh": "Primitives/Box",
+                                                        "materials": [e.mat("Wood")]}]}]}
+                         for k in range(self.steps)]})
+        e.use("SpiralSortZ")

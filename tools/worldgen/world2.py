@@ -1,8 +1,8 @@
 """World 2, the frozen harbour: ice and water too cold to swim, the ferry, lifts and shuttles,
 plate-worked gates and bridges, traps on the quays, a key for the cold store and a bomb for the
 sea wall."""
-from segments_world2 import (BombWall, ChainLocks, Ferry, Floes, GustBridge, KeeperBridge, LobsterPier,
-                             SlideBridge, SluiceGates, SpringStack, TimedBridge)
+from segments_world2 import (BombWall, ChainLocks, Ferry, Floes, GustBridge, KeeperBridge, Lighthouse,
+                             LobsterPier, SlideBridge, SluiceGates, SpringStack, TimedBridge)
 from worldgen import (Flat, Gap, Ice, KeyDoor, Ledge, Lift, MovingPlatform, PickupPoint, Pool, Room,
                       Start, Steps, Theme, TrapLane, World)
 
@@ -30,7 +30,7 @@ THEME = Theme("W2", ground="#CFDCE8", wall="#7F97AE", accent="#E8743B", trim="#F
               fog="#DCE8F2", ambient="#6A7888", light="#DDEBFF", light_intensity=0.4,
               fog_start=35, fog_end=160, decor=decor,
               music="Audio/music_frost.wav")
-THEME.colors.update({"Berg": "#F2F8FC", "Wood": "#8A6A4E", "Sea": "#1C4E78"})
+THEME.colors.update({"Berg": "#F2F8FC", "Wood": "#8A6A4E", "Sea": "#1C4E78", "Lamp": "#FFE27A"})
 
 ROOMS = [
     # The slipway: ice underfoot, a jump, the first swim and a ledge out of the water.
@@ -59,9 +59,9 @@ ROOMS = [
     Room("Floe Field", [Start(), Floes(("Floe", "Glass", "Collapse", "Glass", "Floe")), GustBridge(10),
                         Ledge(1.6), Flat(3)]),
     # The locks, the floe that slides into the gap, a bomb from the chest for the sea wall, the
-    # steps up to the skin and the gate to world 3.
+    # steps up to the skin and the gate to world 3 under the lighthouse.
     Room("Sea Wall", [Start(), ChainLocks(2), SlideBridge(3.0), BombWall(14), Steps(2, 0.9, 2.5),
-                      PickupPoint("skin_blue"), Flat(3)]),
+                      PickupPoint("skin_blue"), Flat(3), Lighthouse()]),
 ]
 
 WORLD = World(2, "World 2", THEME, ROOMS, gate="world_3",
