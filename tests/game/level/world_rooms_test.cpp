@@ -1,10 +1,6 @@
-// World 2's rooms with mechanisms are still played through: the player, steered by the stick,
-// rides room 2's lift up to room 3 and room 3's rising platform across to room 4, and reaches
-// each checkpoint.
+// World 2's crane yard (room 3) played through its rides: the player, steered by the stick,
+// rides the lift up the wall and the rising shuttle across to the far landing.
 #include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
 
 #include "game/level/move_object_z.h"
 #include "game/level/transporter_z.h"
@@ -31,42 +27,47 @@ class WorldRoomsTest : public RideTest {
     Stick(0, 0);
     return ok;
   }
-  bool Reached(const std::string& room) {
-    const auto rooms = ReachedRooms();
-    return std::find(rooms.begin(), rooms.end(), room) != rooms.end();
-  }
 };
 
-TEST_F(WorldRoomsTest, LiftCarriesThePlayerFromRoomTwoToRoomThree) {
-  StartAt(2);
-  auto& lift = Find<LiftZ>("Frost 2 Lift/Car");
+TEST_F(WorldRoomsTest, TheCraneYardsLiftCarriesThePlayerUpItsWall) {
+  StartAt(3);
+  auto& lift = Find<LiftZ>("Crane Yard Lift/Car");
   // Onto the middle of the car, which then rises on its own.
   ASSERT_TRUE(Forward([&] { return feet().z > lift.transform().position().z; }, 4));
   ASSERT_TRUE(RunUntil([&] { return Riding(lift.transform()); }, 1));
   ASSERT_TRUE(RunUntil(
       [&] { return glm::distance(lift.transform().position(), lift.destination->position()) < 1e-3f; },
       4));
-  Forward([&] { return Reached("w2_room3"); }, 4);
-  EXPECT_TRUE(Reached("w2_room3"));
+  // Off at the top and on along the yard.
+  Forward([&] { return feet().z > lift.destination->position().z + 4; }, 3);
+  EXPECT_NEAR(feet().y, lift.destination->position().y, 0.2f);
   EXPECT_TRUE(p().IsAlive);
 }
 
-TEST_F(WorldRoomsTest, RisingPlatformCarriesThePlayerFromRoomThreeToRoomFour) {
+TEST_F(WorldRoomsTest, TheCraneYardsRisingShuttleCarriesThePlayerToTheFarLanding) {
   StartAt(3);
-  auto& shuttle = Find<MoveObjectZ>("Frost 3 Shuttle/Platform");
+  auto& lift = Find<LiftZ>("Crane Yard Lift/Car");
+  auto& shuttle = Find<MoveObjectZ>("Crane Yard Shuttle/Platform");
+  ASSERT_TRUE(Forward([&] { return feet().z > lift.transform().position().z; }, 4));
+  ASSERT_TRUE(RunUntil(
+      [&] { return glm::distance(lift.transform().position(), lift.destination->position()) < 1e-3f; },
+      5));
   const engine::Vector3 bottom = shuttle.Path().front();
-  // On board while the platform rests at the bottom, beside the pad.
+  // Up to the lip, where the 3 m deck comes alongside.
+  ASSERT_TRUE(Forward([&] { return feet().z > bottom.z - 3.0f; }, 4));
   ASSERT_TRUE(RunUntil([&] {
     return !shuttle.tween.IsPlaying() && glm::distance(shuttle.transform().position(), bottom) < 0.01f;
   }, 15));
   ASSERT_TRUE(Forward([&] { return feet().z > shuttle.transform().position().z; }, 3));
-  ASSERT_TRUE(Riding(Node("Frost 3 Shuttle/Platform/Zone")));
+  ASSERT_TRUE(Riding(Node("Crane Yard Shuttle/Platform/Zone")));
   ASSERT_TRUE(RunUntil([&] {
     return !shuttle.tween.IsPlaying() &&
            glm::distance(shuttle.transform().position(), shuttle.Path().back()) < 0.01f;
   }, 10));
-  Forward([&] { return Reached("w2_room4"); }, 4);
-  EXPECT_TRUE(Reached("w2_room4"));
+  const engine::Vector3 top = shuttle.Path().back();
+  Forward([&] { return feet().z > top.z + 3.5f; }, 3);
+  EXPECT_TRUE(InWorld());
+  EXPECT_NEAR(feet().y, top.y, 0.2f) << "on the far landing, a metre above the lip";
   EXPECT_TRUE(p().IsAlive);
 }
 
