@@ -25,19 +25,12 @@ def decor(zend):
 
 
 class FrostTheme(Theme):
-    """The theme's colours laid on the generated surfaces, and a cold sun high enough to light the floors."""
+    """A cold sun in the sky, high enough to light the quays."""
 
-    # material key: (surface texture, metres per repeat, glossiness)
-    SURFACES = {"Ground": ("Snow", 4, 0.2), "Wall": ("Stone", 3, 0.15), "Wood": ("Wood", 2, 0.1),
-                "Ice": ("Ice", 3, 0.85), "Water": ("Water", 4, 0.9), "Sea": ("Water", 6, 0.9),
-                "Berg": ("Snow", 8, 0.3)}
     SUN = {"rotation": [48, 25, 0], "color": "#F4FAFF", "intensity": 1.2}
 
     def material_files(self):
         out = super().material_files()
-        for key, (texture, tile, gloss) in self.SURFACES.items():
-            out[self.material(key)].update({"mainTexture": "Textures/Surfaces/%s.png" % texture,
-                                            "floats": {"_TileSize": tile, "_Glossiness": gloss}})
         sky = out[self.material("Sky")]
         sky["colors"]["_SunColor"] = self.SUN["color"]
         sky["floats"] = {"_Exponent": 0.7, "_SunSize": 1.8, "_SunGlow": 0.3, "_HorizonFog": 0.35}
@@ -50,11 +43,13 @@ class FrostWorld(World):
 
 
 THEME = FrostTheme("W2", ground="#CFDCE8", wall="#7F97AE", accent="#E8743B", trim="#F8FBFF",
-              pit="#143052", ice="#9ADDF0", water="#2F7FD0B0",
-              sky_top="#4A6FA8", sky_horizon="#DCE8F2", sky_bottom="#A8BCD0",
-              fog="#DCE8F2", ambient="#6A7888", light="#DDEBFF", light_intensity=0.4,
-              fog_start=35, fog_end=160, decor=decor,
-              music="Audio/music_frost.wav")
+                  pit="#143052", ice="#9ADDF0", water="#2F7FD0B0",
+                  sky_top="#4A6FA8", sky_horizon="#DCE8F2", sky_bottom="#A8BCD0",
+                  fog="#DCE8F2", ambient="#6A7888", light="#DDEBFF", light_intensity=0.4,
+                  fog_start=35, fog_end=160, decor=decor,
+                  music="Audio/music_frost.wav",
+                  textures={"Ground": ("Snow", 4), "Wall": ("Stone", 3), "Wood": ("Wood", 2), "Ice": ("Ice", 3),
+                            "Water": ("Water", 4), "Sea": ("Water", 6), "Berg": ("Snow", 8)})
 THEME.colors.update({"Berg": "#F2F8FC", "Wood": "#8A6A4E", "Sea": "#1C4E78", "Lamp": "#FFE27A"})
 
 ROOMS = [
