@@ -1,32 +1,71 @@
-"""World 3, the ember ruins: traps, items and doors, guards, creatures, boosters and the end."""
-from worldgen import (Breakable, Chest, CreatureSpot, Flat, GuardArea, PickupPoint, Room, Start,
-                      Theme, TogglerBridge, TrapLane, World)
+"""World 3, the night fortress: guards and bombers, turrets, creatures that carry and block, floors
+that give way, a bomb wall, the boss and the getaway car to the end gate."""
+from segments_world3 import (Armory, BearPass, BirdLift, BombWall, BomberYard, BossArena,
+                             Court, CrumbleBridge, FaceGuardYard, Getaway, LobsterMoat, SpringUp, TurretRow)
+from worldgen import (Beam, Breakable, Chest, CreatureSpot, Flat, Gap, Ice, Ladder, Ledge,
+                      PickupPoint, Room, Start, Steps, Theme, TogglerBridge, TrapLane, World)
 
 
 def decor(zend):
+    """Dark towers with lit windows on both sides, well clear of the way."""
     out = []
-    for k in range(int(zend // 26) + 2):
+    for k in range(int(zend // 30) + 2):
         for side in (-1, 1):
-            out.append(("Spire %d%s" % (k, "LR"[side > 0]), "Spire", [side * (15 + k % 4), -6, k * 26.0 + 5 * side],
-                        [4, 22, 4], "Primitives/Cylinder"))
+            tag = "%d%s" % (k, "LR"[side > 0])
+            x, z = side * (18 + k % 3 * 2), k * 30.0 + 8 * side
+            h = 26 + (k % 4) * 4
+            out.append(("Tower " + tag, "Tower", [x, -10 + h / 2 + k * 0.6, z], [5, h, 5], "Primitives/Box"))
+            out.append(("Tower Cap " + tag, "Roof", [x, -10 + h + 1.5 + k * 0.6, z], [6, 3, 6],
+                        "Primitives/Cylinder"))
+            out.append(("Tower Window " + tag, "Window", [x - side * 2.55, -10 + h - 4 + k * 0.6, z],
+                        [0.1, 1.6, 1.0], "Primitives/Box"))
+    out.append(("Moon", "Moon", [-60, 70, zend + 160], [18, 18, 18], "Primitives/Sphere"))
     return out
 
 
-THEME = Theme("W3", ground="#8C6A55", wall="#5A4A44", accent="#D9663A", trim="#F2D0A0",
-              pit="#FF5A1F", ice="#B8D8E8", water="#3A6FA8B0",
-              sky_top="#3A2A4A", sky_horizon="#F0A070", sky_bottom="#6A4050",
-              fog="#E8A880", ambient="#706058", light="#FFB080", decor=decor)
-THEME.colors.update({"Spire": "#4A3A38"})
+THEME = Theme("W3", ground="#5C5E6E", wall="#3E3F52", accent="#C8A040", trim="#B8B8C8",
+              pit="#7A1E2A", ice="#A8D0F0", water="#1E4A7AB0",
+              sky_top="#070B1E", sky_horizon="#2A3A6A", sky_bottom="#10142A",
+              fog="#1E2848", ambient="#505A80", light="#AFC4FF", light_intensity=0.45,
+              fog_start=25, fog_end=120, decor=decor)
+THEME.colors.update({"Tower": "#262838", "Roof": "#4A2A3A", "Window": "#FFD070", "Moon": "#F4F0D8"})
 
 ROOMS = [
-    Room("Ember 1", [Start(), TrapLane(10, (("Blade", 0.0, 5.0),))]),
-    Room("Ember 2", [Start(), Breakable()]),
-    Room("Ember 3", [Start(), Chest()]),
-    Room("Ember 4", [Start(), GuardArea()]),
-    Room("Ember 5", [Start(), CreatureSpot("Monkey")]),
-    Room("Ember 6", [Start(), PickupPoint("jetpack")]),
-    Room("Ember 7", [Start(), TogglerBridge(3.0, button=True)]),
-    Room("Ember 8", [Start(), Flat(8)]),
+    # The moat and the gatehouse: lobsters in the water, blades and a hidden spike slab, a long jump.
+    Room("Moat Gatehouse", [Start(), LobsterMoat(), Ledge(1.6),
+                            TrapLane(12, (("Blade", 0.0, 4.0), ("HiddenTrap", 1.6, 8.5))),
+                            Gap(2.8), Flat(4)], speed_booster=False),
+    # A police guard patrols the court; cross it before it has seen you long enough. Then the bomb
+    # for the rock wall, and a crate to kick.
+    Room("Sentry Court", [Start(), Court(), Steps(2, 0.9, 2.5), Gap(2.6, rise=0.4),
+                          BombWall(), Breakable(), Flat(4)]),
+    # Bombers wait under their signs; a rampart beam, bear traps, the world's drawbridge.
+    Room("Powder Store", [Start(), BomberYard(), Beam(7),
+                          TrapLane(9, (("BearTrap", -1.4, 3.0), ("BearTrap", 1.4, 6.0))),
+                          TogglerBridge(3.0, button=True), Flat(4)]),
+    # A monkey pelting the walk with bananas; a wall no hand reaches, and the bird carries you up.
+    Room("Falcon Roost", [Start(), CreatureSpot("Monkey"), BirdLift(4.0), Gap(2.4), Flat(4)]),
+    # A spring throws you up the tower; down in the cellar a chest with a fish, an ice floor and
+    # the polar bear in the corridor.
+    Room("Bear Cellar", [Start(), SpringUp(3.6), PickupPoint("high_jump"), Gap(3.0, rise=-0.8),
+                         Chest(item="item_fish"), Ice(10), BearPass(), Flat(4)]),
+    # The cistern: the water monster's pool, then floors that will not hold you.
+    Room("Sunken Cistern", [Start(), CreatureSpot("WaterMonster", length=14), Ledge(1.8),
+                            CrumbleBridge(("Glass", "Vanish", "Collapse")), Gap(2.6), Flat(4)]),
+    # The turret walk: weave between them, past a timed blade and the trap creature; a shield waits.
+    Room("Turret Walk", [Start(), PickupPoint("shield"), TurretRow(),
+                         TrapLane(10, (("TimedBlade", 0.0, 3.0), ("TrapCreature", 2.0, 7.0))),
+                         Gap(2.8, rise=0.3), Flat(4)]),
+    # The watchtower: the guard shows its face and runs; climb the ladder before it catches you.
+    # The chest at the top holds the weapon for the hall.
+    Room("Watchtower Chase", [Start(), FaceGuardYard(), Ladder(4.0), Flat(4), Armory(),
+                              PickupPoint("jetpack"), Flat(4)]),
+    # The warden's hall: the boss before its door; then the spring-bomb stair and the getaway car
+    # under the end gate.
+    Room("Warden Hall", [Start(), Flat(4), BossArena(), Gap(2.6), SpringUp(3.2, bomb=True),
+                         Gap(3.0, rise=-1.5), Flat(6), Getaway()]),
 ]
 
-WORLD = World(3, "World 3", THEME, ROOMS, gate="end")
+WORLD = World(3, "World 3", THEME, ROOMS, gate="end",
+              header="The night fortress: guards, bombers and turrets, creatures, floors that give way,\n"
+                     "the boss and the getaway car to the end gate.")

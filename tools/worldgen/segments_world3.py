@@ -1,0 +1,359 @@
+"""World 3's own segments: guards that chase, bombers, turrets, the creatures that carry or
+block, floors that give way, the bomb wall, the boss arena and the getaway car."""
+import os
+
+from worldgen import WIDTH, Chest, Segment, WorldGenError, r3
+
+CONTENT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content"))
+
+
+def landed(path, needle=None):
+    """Whether a content file exists (and, with `needle`, contains it): pieces other people are
+    still building are placed once they are in content."""
+    full = os.path.join(CONTENT, path + ".json")
+    if not os.path.exists(full):
+        return False
+    return needle is None or needle in open(full).read()
+
+
+def side_walls(e, what, z0, z1, y, inner, height=3.0, outer=WIDTH / 2 + 1.0):
+    """Walls from |x| = inner to outer over z0..z1, so the way between them is 2*inner wide."""
+    w = outer - inner
+    for label, sx in (("L", -1), ("R", 1)):
+        e.box("%s Wall %s" % (what, label), [sx * (inner + w / 2), y + height / 2 - 0.5, (z0 + z1) / 2],
+              [w, height + 1, z1 - z0], e.mat("Wall"))
+
+
+class FaceGuardYard(Segment):
+    """A guard that waits until the face trigger has shown it, then chases with the chase view
+    framing it; the yard ends in a wall to climb, so a slow player is caught at its foot."""
+
+    def __init__(self, length=16.0, coins=3):
+        self.length, self.n = length, coins
+
+    def emit(self, e):
+        z, y = e.z, e.y
+        e.floor("Face Yard", z, z + self.length, y, width=WIDTH + 2)
+        view, point, chase = e.new_id(), e.new_id(), e.new_id()
+        guard = e.new_id()
+        e.box("Face Trigger", [0, y + 1.5, z + 1.5], [WIDTH + 2, 3, 1], None, static=False, trigger=True,
+              components=[{"$type": "ViewBotFaceTriggerZ", "viewGroup": {"ref": view},
+                           "bot": {"ref": guard, "path": "Bot"}}])
+        e.add({"id": view, "name": e.name("Face View"),
+               "components": [{"$type": "CameraViewGroupZ", "viewPoints": [{"ref": point}]}]})
+        e.add({"id": point, "name": e.name("Face Point"), "position": r3([0, y + 1.8, z + self.length - 6]),
+               "rotation": [5, 0, 0], "components": [{"$type": "CameraViewPointZ", "viewTime": 1, "viewDistance": 3}]})
+        e.add({"prefab": "Prefabs/Enemies/Guard", "id": guard, "name": e.name("Face Guard"),
+               "position": r3([0, y, z + self.length - 3]),
+               "overrides": {"Bot": {"components": {"PoliceBotZ": {"defaultReady": False, "chaseSpeed": 4.5}}},
+                             "Area": {"position": [0, 1.5, -5],
+                                      "components": {"BoxCollider": {"size": [WIDTH + 2, 3, 12]}}}}})
+        e.add({"name": e.name("Chase View"), "components": [
+            {"$type": "ChangeViewBot", "bot": {"ref": guard, "path": "Bot"}, "viewPoint": {"ref": chase}}]})
+        e.add({"id": chase, "name": e.name("Chase Point"), "position": r3([0, y + 3, z + 4]),
+               "rotation": [35, 0, 0], "components": [{"$type": "CameraViewPointZ", "viewDistance": 9}]})
+        for kind in ("ViewBotFaceTriggerZ", "ChangeViewBot", "PoliceBotZ"):
+            e.use(kind)
+        e.group("Face Yard", [[-2.5, y, z + self.length - 1], [2.5, y, z + self.length - 1]])
+        if self.n:
+            e.coins(z + 3, z + self.length - 1, self.n, y, x=-2.5)
+
+
+class BomberYard(Segment):
+    """Bombers waiting under their signs: lure one out, step back while it burns its fuse, then
+    pass. bombers: (x, dz) each."""
+
+    def __init__(self, length=18.0, bombers=((-1.5, 13.0), (1.8, 15.5)), coins=3):
+        self.length, self.bombers, self.n = length, bombers, coins
+
+    def emit(self, e):
+        z, y = e.z, e.y
+        e.floor("Bomber Yard", z, z + self.length, y, width=WIDTH + 2)
+        for k, (x, dz) in enumerate(self.bombers):
+            e.prefab("Prefabs/Enemies/Bomber", "Bomber %d" % (k + 1), [x, y, z + dz])
+        e.use("BomberBotZ")
+        e.group("Bomber Yard", [[-3, y, z + self.length - 1]])
+        if self.n:
+            e.coins(z + 1, z + 8, self.n, y)
+
+
+class BombWall(Segment):
+    """A bomb lying on the way to a rock wall that closes it; plant the bomb on the spot, step
+    back, and the wall is gone."""
+
+    def __init__(self, length=10.0):
+        self.length = length
+
+    def emit(self, e):
+        z, y = e.z, e.y
+        rid = e.room.rid
+        e.floor("Bomb Run", z, z + self.length, y)
+        lock = e.record("States", rid + "_bomb", "StateDataZ", e.room.name + " bomb")
+        spot = e.record("Interacts", rid + "_bomb_spot", "InteractDataZ", e.room.name + " bomb spot")
+        e.world.item_creators.append(lock)
+        e.world.save_datas.append(spot)
+        e.world.items.add("Datas/Items/item_bomb")
+        e.prefab("Prefabs/Items/ItemCreator", "Bomb", [1.5, y, z + 2.5],
+                 components={"ItemCreatorZ": {"itemData": "Datas/Items/item_bomb", "lockData": lock}})
+        sz = z + self.length - 5
+        e.prefab("Prefabs/Items/BombSpot", "Bomb Spot", [0, y, sz], components={"BombPlanZ": {"data": spot}})
+        # The spot's rock wall is 4 m wide at sz + 1.6; these close the rest of the run.
+        wz = sz + 1.6
+        for label, sx in (("L", -1), ("R", 1)):
+            e.box("Bomb Wall " + label, [sx * 2.5, y + 1.75, wz], [1.0, 3.5, 0.6], e.mat("Wall"))
+        e.use("ItemCreatorZ")
+        e.use("BombPlanZ")
+        e.group("Bomb", [[1.5, y, z + 2.5]])
+        e.group("Bomb Wall", [[0, y, wz + 2]])
+
+
+class TurretRow(Segment):
+    """Turrets along a run: touch one and it fires. turrets: (x, dz) each."""
+
+    def __init__(self, length=16.0, turrets=((-1.6, 3.5), (1.6, 7.5), (-1.6, 11.5)), width=WIDTH, coins=4):
+        self.length, self.turrets, self.width, self.n = length, turrets, width, coins
+
+    def emit(self, e):
+        z, y = e.z, e.y
+        e.floor("Turret Run", z, z + self.length, y, width=self.width)
+        crash = []
+        for k, (x, dz) in enumerate(self.turrets):
+            e.prefab("Prefabs/Enemies/Turret", "Turret %d" % (k + 1), [x, y, z + dz])
+            crash.append(e.suicide([x, y, z + dz - 1.6], "Crash", 1.0))
+        e.use("TurretShooter")
+        # The way weaves between them; the rivals take its corners.
+        pts = [[-x * 1.2, y, z + dz] for x, dz in self.turrets]
+        for k, p in enumerate(pts):
+            e.group("Turret Weave %d" % (k + 1), [p], suicide=crash if k == 0 else ())
+        e.group("Turret End", [[0, y, z + self.length - 1]])
+        if self.n:
+            for k, (x, dz) in enumerate(self.turrets[:self.n]):
+                e.add({"prefab": "Prefabs/Pickups/Coin", "name": e.name("Coin"),
+                       "position": r3([-x * 1.2, y + 1, z + dz])})
+
+
+class BirdLift(Segment):
+    """A wall too high to climb; the bird at its foot carries the player up on its back."""
+
+    def __init__(self, height=4.0, run=6.0):
+        self.height, self.run = height, run
+        self.length = 13.0 + run
+        self.rise = height
+
+    def emit(self, e):
+        z, y = e.z, e.y
+        top = y + self.height
+        wz = z + 13.0
+        e.floor("Roost Floor", z, wz, y, width=WIDTH + 2)
+        e.box("Roost Wall", [0, (top + y - 1) / 2, wz + self.run / 2], [WIDTH + 2, top - y + 1, self.run],
+              e.mat("Wall"))
+        e.box("Roost Lip", [0, top + 0.02, wz + 0.15], [WIDTH + 2, 0.04, 0.3], e.mat("Trim"), collider=False)
+        e.box("Bird Call", [0, y + 1.5, z + 0.8], [WIDTH + 2, 3, 1], None, static=False, trigger=True,
+              components=[{"$type": "PlayAnimalSound", "sound": "Audio/bird_chirp.wav"}])
+        # Home 2 m in; it flies 10 m on and 4 m up, to just short of the wall's top.
+        e.prefab("Prefabs/Creatures/Bird", "Bird", [0, y + self.height - 4.0, z + 2.0])
+        e.use("BirdMove")
+        e.use("PlayAnimalSound")
+        # Rivals climb where the bird flies.
+        e.climb_link("Roost", [-2.8, y, wz - 0.7], [-2.8, top, wz + 0.9], [-2.8, top, wz])
+        e.group("Roost Top", [[0, top, wz + self.run - 1.2]])
+        e.coin_arc(z + 2.0, wz + 1.0, y + 1.0, top, 4)
+
+
+class BearPass(Segment):
+    """A corridor the polar bear blocks until its bowl is filled with the fish from the chest
+    before it (the corridor stays open beside the bear while the bowl is not in the game)."""
+
+    def __init__(self, length=12.0):
+        self.length = length
+
+    def emit(self, e):
+        z, y = e.z, e.y
+        e.floor("Bear Corridor", z, z + self.length, y, width=WIDTH + 4)
+        bowl = landed("Prefabs/Creatures/IceBear", "IceBearBowl")
+        # The bear's block is 4 m wide; with a bowl the corridor is just that, else 6 m.
+        inner = 2.0 if bowl else 3.0
+        side_walls(e, "Bear", z + 3, z + self.length - 2, y, inner, outer=WIDTH / 2 + 2)
+        bz = z + self.length / 2
+        over = {}
+        if bowl:
+            data = e.record("Obstacles", e.room.rid + "_bowl", "ObstacleDataZ", e.room.name + " bowl")
+            over = {"components": {"IceBearBowl": {"data": data}}}
+        e.box("Bear Call", [0, y + 1.5, z + 1], [WIDTH + 4, 3, 1], None, static=False, trigger=True,
+              components=[{"$type": "PlayAnimalSound", "sound": "Audio/bear_growl.wav"}])
+        # Facing the way in; its bowl and eating point are on its +x side, in the wall's notch.
+        e.prefab("Prefabs/Creatures/IceBear", "Ice Bear", [-1.5 if bowl else 0, y, bz], components=over.get("components"))
+        e.use("IceBearMove")
+        e.use("PlayAnimalSound")
+        e.group("Bear", [[0, y, z + self.length - 1]])
+
+
+class CrumbleBridge(Segment):
+    """A pit crossed on floors that will not hold: glass, a vanishing slab and a collapsing one,
+    3 m each, level with the run."""
+
+    KINDS = {"Glass": ("Prefabs/Mechanisms/Glass", -0.1, "GlassZ"),
+             "Vanish": ("Prefabs/Mechanisms/VanishFloor", -0.15, "DisapearGroundZ"),
+             "Collapse": ("Prefabs/Mechanisms/CollapseFloor", -0.2, "CollapseGroundZ")}
+
+    def __init__(self, tiles=("Glass", "Vanish", "Collapse"), land=4.0, coins=3):
+        for t in tiles:
+            if t not in self.KINDS:
+                raise WorldGenError("crumble tile %r: one of %s" % (t, ", ".join(self.KINDS)))
+        self.tiles, self.land, self.n = tiles, land, coins
+        self.length = 3.0 * len(tiles) + land
+
+    def emit(self, e):
+        z, y = e.z, e.y
+        span = 3.0 * len(self.tiles)
+        e.kill_floor(z - 0.5, z + span + 0.5, y - 4)
+        for k, t in enumerate(self.tiles):
+            path, dy, kind = self.KINDS[t]
+            e.prefab(path, "%s Tile %d" % (t, k + 1), [0, y + dy, z + 1.5 + 3.0 * k])
+            e.use(kind)
+        e.floor("Crumble Landing", z + span, z + self.length, y)
+        # Rivals jump from tile to tile.
+        for k in range(len(self.tiles)):
+            e.jump_link("Tile %d" % (k + 1), [0, y, z - 0.6 + 3.0 * k], [0, y, z + 2.4 + 3.0 * k], bonus=0.4)
+        e.group("Crumble Landing", [[0, y, z + span + 1.5]], suicide=[e.suicide([0, y, z - 0.2])])
+        if self.n:
+            e.coins(z + 0.5, z + span - 0.5, self.n, y)
+
+
+class LobsterMoat(Segment):
+    """A shallow moat walked through, each lobster patrolling one half of it: weave from the
+    free half to the other."""
+
+    def __init__(self, length=12.0, lobsters=(4.0, 8.5), coins=2):
+        self.length, self.lobsters, self.n = length, lobsters, coins
+
+    def emit(self, e):
+        z, y = e.z, e.y
+        e.floor("Moat Bed", z, z + self.length, y, material=e.mat("Wall"))
+        e.box("Moat Water", [0, y + 0.2, z + self.length / 2], [WIDTH, 0.4, self.length], e.mat("Water"),
+              static=False, collider=False)
+        for k, dz in enumerate(self.lobsters):
+            a, b, mover = e.new_id(), e.new_id(), e.new_id()
+            sx = 1 if k % 2 == 0 else -1
+            e.add({"name": e.name("Lobster %d Points" % (k + 1)), "children": [
+                {"id": a, "name": "A", "position": r3([0.9 * sx, y, z + dz])},
+                {"id": b, "name": "B", "position": r3([2.6 * sx, y, z + dz])}]})
+            e.add({"id": mover, "name": e.name("Lobster %d Patrol" % (k + 1)), "position": r3([0.9 * sx, y, z + dz]),
+                   "components": [{"$type": "MoveObjectZ", "timeMove": 2.2, "timeDelay": 0.4, "loopType": "Yoyo",
+                                   "ease": "InOutSine", "points": [{"ref": a}, {"ref": b}]}],
+                   "children": [{"prefab": "Prefabs/Mechanisms/Lobster", "name": "Lobster", "rotation": [0, 180, 0],
+                                 "id": e.new_id(), "components": {"LobsterTrapZ": {"moveObject": {"ref": mover}}}}]})
+        e.use("LobsterTrapZ")
+        e.use("MoveObjectZ")
+        for k, dz in enumerate(self.lobsters):
+            sx = 1 if k % 2 == 0 else -1
+            e.group("Moat %d" % (k + 1), [[-2.2 * sx, y, z + dz]])
+        e.group("Moat", [[0, y, z + self.length - 1]])
+        if self.n:
+            e.coins(z + 1, z + self.length - 1, self.n, y)
+
+
+class SpringUp(Segment):
+    """A spring at the foot of a wall too high to climb: its throw lands on top."""
+
+    def __init__(self, height=3.6, run=5.0, bomb=False):
+        self.height, self.run, self.bomb = height, run, bomb
+        self.length = 3.0 + run
+        self.rise = height
+
+    def emit(self, e):
+        z, y = e.z, e.y
+        top = y + self.height
+        wz = z + 3.0
+        e.floor("Spring Floor", z, wz, y)
+        e.box("Spring Wall", [0, (top + y - 1) / 2, wz + self.run / 2], [WIDTH, top - y + 1, self.run], e.mat("Wall"))
+        e.box("Spring Lip", [0, top + 0.02, wz + 0.15], [WIDTH, 0.04, 0.3], e.mat("Trim"), collider=False)
+        name = "SpringBomb" if self.bomb else "Spring"
+        e.prefab("Prefabs/Mechanisms/" + name, name, [0, y, wz - 1.2])
+        e.use("SpringBombZ" if self.bomb else "SpringZ")
+        e.climb_link("Spring", [1.8, y, wz - 0.7], [1.8, top, wz + 0.9], [1.8, top, wz])
+        e.group("Spring Top", [[0, top, wz + self.run - 1.2]])
+
+
+class Armory(Chest):
+    """The chest of the boss's weapon: the rocket launcher once it is in the game."""
+
+    def __init__(self, length=7.0):
+        item = "item_launcher" if landed("Datas/Items/item_launcher") else "item_fish"
+        super().__init__(length=length, item=item, x=2.0, coins=2)
+
+
+class BossArena(Segment):
+    """A walled arena: the brute patrols before its door and only the launcher hurts it; beaten,
+    its door sinks. Until the boss is in the game, a marked spot and an open door."""
+
+    def __init__(self, length=24.0, name="Iron Warden"):
+        self.length, self.boss_name = length, name
+
+    def emit(self, e):
+        z, y = e.z, e.y
+        e.floor("Arena", z, z + self.length, y, width=16)
+        dz = z + self.length - 3
+        # Walls beside the 6 m door, and down the arena's sides.
+        for label, sx in (("L", -1), ("R", 1)):
+            e.box("Arena Door Wall " + label, [sx * 5.5, y + 2.25, dz], [5, 4.5, 0.6], e.mat("Wall"))
+            e.box("Arena Side " + label, [sx * 8.3, y + 2.25, z + self.length / 2], [0.6, 4.5, self.length],
+                  e.mat("Wall"))
+        e.box("Arena Lintel", [0, y + 4.35, dz], [6, 0.3, 0.6], e.mat("Trim"))
+        bz = dz - 8
+        if landed("Prefabs/Enemies/Boss"):
+            data = e.record("Bosses", e.room.rid + "_boss", "BossDataZ", self.boss_name)
+            e.prefab("Prefabs/Enemies/Boss", "Boss", [0, y, bz],
+                     overrides={"Bot": {"components": {"BossZ": {"data": data, "nameBoss": self.boss_name}}}})
+            e.use("BossZ")
+        else:
+            # Where the boss will stand: a warning ring under a post.
+            e.box("Boss Spot", [0, y + 0.03, bz], [3, 0.06, 3], "Materials/Warning", static=False,
+                  collider=False, mesh="Primitives/Cylinder")
+            e.box("Boss Spot Post", [0, y + 1.0, bz], [0.3, 2.0, 0.3], "Materials/Danger", static=False,
+                  collider=False)
+        e.group("Arena", [[-3, y, bz]])
+        e.group("Arena Door", [[0, y, dz + 1.5]])
+
+
+class Getaway(Segment):
+    """The getaway car parked under the end gate's arch: it seats the player at its nose, inside
+    the gate. Must come right before the world's last End."""
+
+    def __init__(self, length=6.0):
+        self.length = length
+
+    def emit(self, e):
+        z, y = e.z, e.y
+        if not e.room.is_last:
+            raise WorldGenError("%s: the getaway car belongs in the world's last room" % e.room.name)
+        e.floor("Car Road", z, z + self.length, y, material=e.mat("Trim"))
+        # End puts the gate 5 m into its 8 m pad; the car stands 2.2 m before it.
+        gz = z + self.length + 5.0
+        e.prefab("Prefabs/Enemies/EndCar", "End Car", [0, y, gz - 2.2],
+                 overrides={"Body/Seat": {"position": [0, 1.2, 2.1]}})
+        e.use("CarEndGameZ")
+        e.group("Car Road", [[-2.2, y, z + self.length - 1]])
+
+
+class Court(Segment):
+    """A wide court with a police guard walking its guard points across the middle: run past
+    along a side before it has watched you for its time, or it chases and catches."""
+
+    def __init__(self, length=14.0, patrol=2.5, coins=3):
+        self.length, self.patrol, self.n = length, patrol, coins
+
+    def emit(self, e):
+        z, y = e.z, e.y
+        e.floor("Court", z, z + self.length, y, width=12)
+        gz = z + self.length - 3
+        e.prefab("Prefabs/Enemies/Guard", "Guard", [0, y, gz], overrides={
+            "Points/P0": {"position": [-self.patrol, 0, 0]}, "Points/P1": {"position": [self.patrol, 0, 0]},
+            "Area": {"components": {"BoxCollider": {"size": [12, 3, 10]}}}})
+        e.use("PoliceBotZ")
+        # Lamps at the corners: the court's bounds at night.
+        for label, x in (("L", -5.6), ("R", 5.6)):
+            e.box("Court Lamp " + label, [x, y + 1.2, gz], [0.3, 2.4, 0.3], e.mat("Trim"))
+        e.group("Court", [[-5, y, z + self.length - 1]])
+        if self.n:
+            e.coins(z + 1, z + self.length - 1, self.n, y, x=-5)
