@@ -25,8 +25,8 @@ def side_walls(e, what, z0, z1, y, inner, height=3.0, outer=WIDTH / 2 + 1.0):
 
 
 class FaceGuardYard(Segment):
-    """A guard that waits until the face trigger has shown it, then chases with the chase view
-    framing it; the yard ends in a wall to climb, so a slow player is caught at its foot."""
+    """A guard in its box beside the way in: the face trigger shows it, and from then on it
+    chases, the chase view framing it; the yard ends at a ladder, out of its reach."""
 
     def __init__(self, length=16.0, coins=3):
         self.length, self.n = length, coins
@@ -36,27 +36,33 @@ class FaceGuardYard(Segment):
         e.floor("Face Yard", z, z + self.length, y, width=WIDTH + 2)
         view, point, chase = e.new_id(), e.new_id(), e.new_id()
         guard = e.new_id()
+        gx, gz = -3.2, z + 3.0
+        e.box("Guard Box", [gx, y + 1.4, gz - 1.0], [1.6, 2.8, 0.2], e.mat("Accent"))
+        e.box("Guard Box Roof", [gx, y + 2.9, gz], [1.8, 0.2, 2.2], e.mat("Roof"), collider=False)
         e.box("Face Trigger", [0, y + 1.5, z + 1.5], [WIDTH + 2, 3, 1], None, static=False, trigger=True,
               components=[{"$type": "ViewBotFaceTriggerZ", "viewGroup": {"ref": view},
                            "bot": {"ref": guard, "path": "Bot"}}])
         e.add({"id": view, "name": e.name("Face View"),
                "components": [{"$type": "CameraViewGroupZ", "viewPoints": [{"ref": point}]}]})
-        e.add({"id": point, "name": e.name("Face Point"), "position": r3([0, y + 1.8, z + self.length - 6]),
-               "rotation": [5, 0, 0], "components": [{"$type": "CameraViewPointZ", "viewTime": 1, "viewDistance": 3}]})
+        e.add({"id": point, "name": e.name("Face Point"), "position": r3([gx + 0.5, y + 1.8, gz + 3.0]),
+               "rotation": [5, 190, 0], "components": [{"$type": "CameraViewPointZ", "viewTime": 1, "viewDistance": 3}]})
+        # Its area is the whole yard; it stands still in its box until shown.
         e.add({"prefab": "Prefabs/Enemies/Guard", "id": guard, "name": e.name("Face Guard"),
-               "position": r3([0, y, z + self.length - 3]),
+               "position": r3([gx, y, gz]),
                "overrides": {"Bot": {"components": {"PoliceBotZ": {"defaultReady": False, "chaseSpeed": 4.5}}},
-                             "Area": {"position": [0, 1.5, -5],
-                                      "components": {"BoxCollider": {"size": [WIDTH + 2, 3, 12]}}}}})
+                             "Points/P0": {"position": [0, 0, 0], "rotation": [0, 0, 0]},
+                             "Points/P1": {"position": [0.5, 0, 0.5], "rotation": [0, 0, 0]},
+                             "Area": {"position": r3([-gx, 1.5, self.length / 2 - 3.0]),
+                                      "components": {"BoxCollider": {"size": [WIDTH + 2, 3, self.length]}}}}})
         e.add({"name": e.name("Chase View"), "components": [
             {"$type": "ChangeViewBot", "bot": {"ref": guard, "path": "Bot"}, "viewPoint": {"ref": chase}}]})
-        e.add({"id": chase, "name": e.name("Chase Point"), "position": r3([0, y + 3, z + 4]),
+        e.add({"id": chase, "name": e.name("Chase Point"), "position": r3([0, y + 6, z - 2]),
                "rotation": [35, 0, 0], "components": [{"$type": "CameraViewPointZ", "viewDistance": 9}]})
         for kind in ("ViewBotFaceTriggerZ", "ChangeViewBot", "PoliceBotZ"):
             e.use(kind)
-        e.group("Face Yard", [[-2.5, y, z + self.length - 1], [2.5, y, z + self.length - 1]])
+        e.group("Face Yard", [[1.5, y, z + self.length - 1]])
         if self.n:
-            e.coins(z + 3, z + self.length - 1, self.n, y, x=-2.5)
+            e.coins(z + 4, z + self.length - 1, self.n, y, x=1.5)
 
 
 class BomberYard(Segment):
@@ -110,7 +116,7 @@ class BombWall(Segment):
 class TurretRow(Segment):
     """Turrets along a run: touch one and it fires. turrets: (x, dz) each."""
 
-    def __init__(self, length=16.0, turrets=((-1.6, 3.5), (1.6, 7.5), (-1.6, 11.5)), width=WIDTH, coins=4):
+    def __init__(self, length=17.0, turrets=((-1.2, 3.5), (1.2, 8.5), (-1.2, 13.5)), width=WIDTH + 2, coins=3):
         self.length, self.turrets, self.width, self.n = length, turrets, width, coins
 
     def emit(self, e):
@@ -122,14 +128,14 @@ class TurretRow(Segment):
             crash.append(e.suicide([x, y, z + dz - 1.6], "Crash", 1.0))
         e.use("TurretShooter")
         # The way weaves between them; the rivals take its corners.
-        pts = [[-x * 1.2, y, z + dz] for x, dz in self.turrets]
+        pts = [[-3.2 if x > 0 else 3.2, y, z + dz] for x, dz in self.turrets]
         for k, p in enumerate(pts):
             e.group("Turret Weave %d" % (k + 1), [p], suicide=crash if k == 0 else ())
         e.group("Turret End", [[0, y, z + self.length - 1]])
         if self.n:
             for k, (x, dz) in enumerate(self.turrets[:self.n]):
                 e.add({"prefab": "Prefabs/Pickups/Coin", "name": e.name("Coin"),
-                       "position": r3([-x * 1.2, y + 1, z + dz])})
+                       "position": r3([-3.2 if x > 0 else 3.2, y + 1, z + dz])})
 
 
 class BirdLift(Segment):
@@ -189,35 +195,42 @@ class BearPass(Segment):
 
 
 class CrumbleBridge(Segment):
-    """A pit crossed on floors that will not hold: glass, a vanishing slab and a collapsing one,
-    3 m each, level with the run."""
+    """A pit crossed on stone posts with floors between them that will not hold you: glass
+    fades and breaks as soon as it is touched and a vanishing slab is gone at once (jump them,
+    post to post), a collapsing slab shakes for a second before it drops (run it). Tiles are 3 m,
+    posts 2 m, all level with the run."""
 
-    KINDS = {"Glass": ("Prefabs/Mechanisms/Glass", -0.1, "GlassZ"),
-             "Vanish": ("Prefabs/Mechanisms/VanishFloor", -0.15, "DisapearGroundZ"),
-             "Collapse": ("Prefabs/Mechanisms/CollapseFloor", -0.2, "CollapseGroundZ")}
+    KINDS = {"Glass": ("Prefabs/Mechanisms/Glass", -0.1, "GlassZ", True),
+             "Vanish": ("Prefabs/Mechanisms/VanishFloor", -0.15, "DisapearGroundZ", True),
+             "Collapse": ("Prefabs/Mechanisms/CollapseFloor", -0.2, "CollapseGroundZ", False)}
+    POST = 2.0
 
-    def __init__(self, tiles=("Glass", "Vanish", "Collapse"), land=4.0, coins=3):
+    def __init__(self, tiles=("Glass", "Vanish", "Collapse"), land=4.0, coins=1):
         for t in tiles:
             if t not in self.KINDS:
                 raise WorldGenError("crumble tile %r: one of %s" % (t, ", ".join(self.KINDS)))
         self.tiles, self.land, self.n = tiles, land, coins
-        self.length = 3.0 * len(tiles) + land
+        self.length = (self.POST + 3.0) * len(tiles) + land
 
     def emit(self, e):
         z, y = e.z, e.y
-        span = 3.0 * len(self.tiles)
+        span = (self.POST + 3.0) * len(self.tiles)
         e.kill_floor(z - 0.5, z + span + 0.5, y - 4)
         for k, t in enumerate(self.tiles):
-            path, dy, kind = self.KINDS[t]
-            e.prefab(path, "%s Tile %d" % (t, k + 1), [0, y + dy, z + 1.5 + 3.0 * k])
+            path, dy, kind, jumped = self.KINDS[t]
+            z0 = z + k * (self.POST + 3.0)
+            e.floor("Post %d" % (k + 1), z0, z0 + self.POST, y, width=3, material=e.mat("Wall"))
+            e.prefab(path, "%s Tile %d" % (t, k + 1), [0, y + dy, z0 + self.POST + 1.5])
             e.use(kind)
+            if jumped:
+                e.jump_link("Tile %d" % (k + 1), [0, y, z0 + self.POST - 0.4], [0, y, z0 + self.POST + 3.8],
+                            bonus=0.6, width=2.0)
+                if self.n:
+                    e.coin_arc(z0 + self.POST - 0.3, z0 + self.POST + 3.3, y, y, self.n)
+            e.group("Post %d" % (k + 2), [[0, y, z0 + self.POST + 4.0]],
+                    suicide=[e.suicide([0, y, z0 + self.POST + 1.5])])
         e.floor("Crumble Landing", z + span, z + self.length, y)
-        # Rivals jump from tile to tile.
-        for k in range(len(self.tiles)):
-            e.jump_link("Tile %d" % (k + 1), [0, y, z - 0.6 + 3.0 * k], [0, y, z + 2.4 + 3.0 * k], bonus=0.4)
-        e.group("Crumble Landing", [[0, y, z + span + 1.5]], suicide=[e.suicide([0, y, z - 0.2])])
-        if self.n:
-            e.coins(z + 0.5, z + span - 0.5, self.n, y)
+        e.group("Crumble Landing", [[0, y, z + span + 1.5]])
 
 
 class LobsterMoat(Segment):

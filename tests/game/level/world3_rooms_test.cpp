@@ -12,7 +12,10 @@
 #include "engine/core/math.h"
 #include "engine/render/camera.h"
 #include "game/flow/flow_screens.h"
+#include "game/enemies/police_bot_z.h"
 #include "game/items/bomb_plan_z.h"
+#include "game/items/item_data_z.h"
+#include "game/items/storage_manager_z.h"
 #include "gui/gui_controller.h"
 
 namespace level_test {
@@ -23,6 +26,7 @@ struct Leg {
   float x, z;
   bool jump = false;
   double wait = 0;  // seconds stood still before the leg
+  double up = 0;    // seconds the jump key is held as the leg begins: the up control in water
 };
 
 class WorldThreeTest : public player_test::CourseTest {
@@ -69,6 +73,11 @@ class WorldThreeTest : public player_test::CourseTest {
         StickTowards(to);
         TapJump();
       }
+      if (leg.up > 0) {
+        engine.input().KeyDown(engine::Key::Space);
+        RunUntil([&] { StickTowards(to); return false; }, leg.up);
+        engine.input().KeyUp(engine::Key::Space);
+      }
       const bool ok = RunUntil([&] {
         StickTowards(engine::Vector3(leg.x, feet().y, origin.z + leg.z));
         return !p().IsAlive || dir * (feet().z - to.z) >= 0;
@@ -88,7 +97,7 @@ class WorldThreeTest : public player_test::CourseTest {
   T& Find(const std::string& name) {
     engine::GameObject* go = engine::GameObject::Find(name);
     EXPECT_NE(go, nullptr) << name;
-    T* c = go ? go->GetComponent<T>() : nullptr;
+    T* c = go ? go->GetComponentInChildren<T>(true) : nullptr;
     EXPECT_NE(c, nullptr) << name;
     return *c;
   }
@@ -101,32 +110,108 @@ class WorldThreeTest : public player_test::CourseTest {
   engine::Vector3 origin{0};
 };
 
-TEST_F(WorldThreeTest, GatehouseIsCrossedRoundItsLobstersBladeAndHiddenTrap) {
-  StartAt(1);
-  // Start 4 m into the pad; the moat is z 3..15 from here, the ledge at 15, the trap lane 19..31.
-  ASSERT_TRUE(Route({{-2.2f, 5}, {-2.2f, 8.5f}, {2.2f, 11}, {2.2f, 13}, {0, 17}, {-2.2f, 22}, {-2.2f, 29}, {0, 30.6f}, {0, 34, true},
-                     {0, 47}}, 8));
-  EXPECT_TRUE(Reached("w3_room2"));
+// A runner's route through each room, z from where the room's start puts the feet.
+struct RoomRoute {
+  const char* name;
+  int room;
+  std::vector<Leg> legs;
+};
+void PrintTo(const RoomRoute& r, std::ostream* os) { *os << r.name; }
+
+const RoomRoute kRoutes[] = {
+    // Weave round the lobsters' halves of the moat, climb, round the blade and the hidden spikes.
+    {"MoatGatehouse", 1, {{-2.2f, 5}, {-2.2f, 8.5f}, {2.2f, 11}, {2.2f, 13}, {0, 17}, {-2.2f, 22},
+                          {-2.2f, 29}, {0, 30.6f}, {0, 34, true}, {0, 46.5f}}},
+    // Along the court's side past the guard, up the steps, the bomb to its spot, back off the
+    // blast, through where the wall stood and the crate.
+    {"SentryCourt", 2, {{-5, 6}, {-5, 16}, {0, 16.6f}, {0, 18, true}, {0, 19.1f}, {0, 20.6f, true},
+                        {0, 21.6f}, {0, 25.5f, true}, {1.5f, 31}, {0, 33.4f}, {0, 28}, {0, 40, false, 4.5},
+                        {0, 53.5f}}},
+    // Lure the bombers out and back to the pad while their fuses burn; the beam, between the bear
+    // traps, the map button for the drawbridge.
+    {"PowderStore", 3, {{0, 9}, {0, -3}, {0, 8, false, 3.5}, {0, 20.6f}, {0, 28}, {0, 37.2f}, {2.2f, 38},
+                        {0, 38.2f, false, 1.5}, {0, 54.5f}}},
+    // Past the monkey's side, onto the bird's back; it flies up to the wall's top.
+    {"FalconRoost", 4, {{-3, 12}, {0, 15.5f}, {0, 16.8f, true}, {0, 30, false, 3.5}, {0, 33.4f},
+                        {0, 37.5f, true}, {0, 48.5f}}},
+    // The spring up the tower, the jump down, the chest, over the ice and past the bear.
+    {"BearCellar", 5, {{0, 12}, {0, 16.5f}, {0, 20.5f, true}, {1.2f, 26.5f}, {1.2f, 27.2f, false, 1.5},
+                       {2.5f, 42, false, 1.5}, {2.5f, 51}, {0, 61}}},
+    // Into the pool and up off its floor, across before the monster comes, out onto the ledge;
+    // jump the glass and the vanishing slab, run the collapsing one.
+    {"SunkenCistern", 6, {{0, 1}, {0, 18, false, 0, 0.3}, {0, 22.6f}, {0, 26.8f, true}, {0, 27.6f},
+                          {0, 31.8f, true}, {0, 39.5f}, {0, 44, true}, {0, 54}}},
+    // Slalom round the turrets, the blade and the trap creature on the free side.
+    {"TurretWalk", 7, {{3, 10}, {3, 14.2f}, {-3, 15.8f}, {-3, 19.2f}, {3, 20.8f}, {3, 24.5f},
+                       {-2.2f, 27}, {-2.2f, 35}, {0, 35.6f}, {0, 39.5f, true}, {0, 51}}},
+    // Past the face trigger and up the ladder ahead of the guard; the chest on top.
+    {"WatchtowerChase", 8, {{1.5f, 5}, {0, 18.5f}, {0, 21}, {1.2f, 30}, {1.2f, 30.6f, false, 1.5}, {0, 49}}},
+};
+
+class WorldThreeRoomTest : public WorldThreeTest, public ::testing::WithParamInterface<RoomRoute> {};
+
+TEST_P(WorldThreeRoomTest, ARunnerReachesTheNextRoom) {
+  const RoomRoute& r = GetParam();
+  StartAt(r.room);
+  ASSERT_TRUE(Route(r.legs, 8));
+  EXPECT_TRUE(Reached("w3_room" + std::to_string(r.room + 1)));
 }
 
-TEST_F(WorldThreeTest, CourtGuardBombWallAndCrateLetARunnerThrough) {
-  StartAt(2);
-  // The court is z 3..17 with its guard at 14; steps at 17 and 19.5; the gap's lip at 22.
-  ASSERT_TRUE(Route({{-5, 6}, {-5, 16}, {0, 16.6f}, {0, 18, true}, {0, 19.1f}, {0, 20.6f, true},
-                     {0, 21.6f}, {0, 25.5f, true}, {1.5f, 31}, {0, 33.4f}}, 6));
-  // The bomb is planted: back off its blast, then through where the wall stood and the crate.
-  auto& spot = Find<BombPlanZ>("Sentry Court Bomb Spot");
-  EXPECT_TRUE(spot.IsBurning());
-  ASSERT_TRUE(Route({{0, 28}}));
-  Run(4.5);
-  ASSERT_TRUE(Route({{0, 40}, {0, 55}}, 8));
-  EXPECT_TRUE(Reached("w3_room3"));
-}
+INSTANTIATE_TEST_SUITE_P(Rooms, WorldThreeRoomTest, ::testing::ValuesIn(kRoutes),
+                         [](const ::testing::TestParamInfo<RoomRoute>& param) { return std::string(param.param.name); });
 
 TEST_F(WorldThreeTest, CourtGuardCatchesAPlayerWhoLingers) {
   StartAt(2);
   ASSERT_TRUE(Route({{0, 9}}));
+  auto& guard = Find<PoliceBotZ>("Sentry Court Guard");
   EXPECT_TRUE(RunUntil([this] { return !p().IsAlive; }, 8));
+  EXPECT_TRUE(guard.chased);
+}
+
+TEST_F(WorldThreeTest, TheRockWallStandsUntilTheBombGoesOff) {
+  StartAt(2);
+  // Straight past the bomb: the wall holds.
+  ASSERT_TRUE(Route({{-5, 6}, {-5, 16}, {0, 16.6f}, {0, 18, true}, {0, 19.1f}, {0, 20.6f, true},
+                     {-1.5f, 21.6f}, {-1.5f, 25.5f, true}, {0, 30}}, 6));
+  auto& spot = Find<BombPlanZ>("Sentry Court Bomb Spot");
+  EXPECT_FALSE(RunUntil([&] { StickTowards(origin + engine::Vector3(0, 0, 40)); return feet().z > origin.z + 36; }, 3));
+  EXPECT_FALSE(spot.IsBurning());
+  // With the bomb planted it burns, and the way is open once it has gone off.
+  ASSERT_TRUE(Route({{1.5f, 31.1f}, {0, 33.4f}}));
+  EXPECT_TRUE(spot.IsBurning());
+  ASSERT_TRUE(Route({{0, 28}, {0, 38, false, 4.5}}));
+  EXPECT_TRUE(p().IsAlive);
+}
+
+TEST_F(WorldThreeTest, CellarChestGivesItsFish) {
+  StartAt(5);
+  ASSERT_TRUE(Route({{0, 12}, {0, 16.5f}, {0, 20.5f, true}, {1.2f, 26.5f}, {1.2f, 27.2f, false, 1.5}}));
+  Run(1.5);
+  StorageManagerZ* storage = p().storage.Get();
+  ASSERT_NE(storage, nullptr);
+  const auto* fish = content.Load<ItemDataZ>("Datas/Items/item_fish");
+  EXPECT_TRUE(storage->HasItem(fish));
+}
+
+TEST_F(WorldThreeTest, FaceGuardWaitsForItsFaceThenChases) {
+  StartAt(8);
+  auto& guard = Find<PoliceBotZ>("Watchtower Chase Face Guard");
+  Run(3);
+  EXPECT_FALSE(guard.isReady);
+  // Past the trigger, then standing in the yard: it comes for the player.
+  ASSERT_TRUE(Route({{1.5f, 6}}));
+  EXPECT_TRUE(RunUntil([this] { return !p().IsAlive; }, 10));
+  EXPECT_TRUE(guard.chased);
+}
+
+TEST_F(WorldThreeTest, TheGetawayCarCarriesThePlayerIntoTheEndGate) {
+  StartAt(9);
+  // Through the hall, off the spring bomb onto the wall, down, and into the car.
+  ASSERT_TRUE(Route({{0, 30.6f}, {0, 35, true}, {0, 45.2f}, {0, 49.5f, true}, {0, 65.5f}}, 8));
+  auto* restart = KeltoExtension::GUI::GUIController::Ins()->GetGUI(FlowScreens::kRestartGame);
+  ASSERT_NE(restart, nullptr);
+  EXPECT_TRUE(RunUntil([&] { return restart->gameObject().activeInHierarchy(); }, 6));
+  EXPECT_FALSE(p().IsActivated) << "seated in the car";
 }
 
 }  // namespace
