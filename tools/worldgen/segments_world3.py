@@ -350,10 +350,11 @@ class Getaway(Segment):
 
 
 class Court(Segment):
-    """A wide court with a police guard walking its guard points across the middle: run past
-    along a side before it has watched you for its time, or it chases and catches."""
+    """A wide court with a police guard walking its guard points across the middle. Its watched
+    area is 8 m deep and it waits 2 s before it chases: a runner along a side is through in
+    1.4 s, one who stops is caught."""
 
-    def __init__(self, length=14.0, patrol=2.5, coins=3):
+    def __init__(self, length=14.0, patrol=1.8, coins=3):
         self.length, self.patrol, self.n = length, patrol, coins
 
     def emit(self, e):
@@ -362,7 +363,8 @@ class Court(Segment):
         gz = z + self.length - 3
         e.prefab("Prefabs/Enemies/Guard", "Guard", [0, y, gz], overrides={
             "Points/P0": {"position": [-self.patrol, 0, 0]}, "Points/P1": {"position": [self.patrol, 0, 0]},
-            "Area": {"components": {"BoxCollider": {"size": [12, 3, 10]}}}})
+            "Bot": {"components": {"PoliceBotZ": {"TimeToCatch": 2}}},
+            "Area": {"position": [0, 1.5, -2.5], "components": {"BoxCollider": {"size": [12, 3, 8]}}}})
         e.use("PoliceBotZ")
         # Lamps at the corners: the court's bounds at night.
         for label, x in (("L", -5.6), ("R", 5.6)):
