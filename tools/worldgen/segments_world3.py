@@ -372,3 +372,80 @@ class Court(Segment):
         e.group("Court", [[-5, y, z + self.length - 1]])
         if self.n:
             e.coins(z + 1, z + self.length - 1, self.n, y, x=-5)
+
+
+class Portcullis(Segment):
+    """A gatehouse: the plates before it turn the winch wheel on its wall and raise the
+    portcullis."""
+
+    def __init__(self, length=7.0, coins=0):
+        self.length, self.n = length, coins
+
+    def emit(self, e):
+        z, y = e.z, e.y
+        e.floor("Gatehouse Floor", z, z + self.length, y)
+        gz = z + 4.5
+        gate, wheel = e.new_id(), e.new_id()
+        side_walls(e, "Gatehouse", gz - 0.5, gz + 0.5, y, 1.5, height=3.4)
+        e.box("Gatehouse Lintel", [0, y + 3.0, gz], [3, 0.8, 1.0], e.mat("Wall"))
+        e.add({"prefab": "Prefabs/Mechanisms/GroupGate", "id": gate, "name": e.name("Portcullis"),
+               "position": r3([0, y, gz])})
+        e.add({"prefab": "Prefabs/Mechanisms/Fan", "id": wheel, "name": e.name("Winch Wheel"),
+               "position": r3([2.4, y + 0.9, gz - 0.6]), "rotation": [0, 180, 0]})
+        e.prefab("Prefabs/Mechanisms/PressurePlate", "Winch Plate", [0, y, z + 1.0],
+                 components={"CollapseGroundZ": {"toggler": {"ref": wheel}}})
+        e.prefab("Prefabs/Mechanisms/PressurePlate", "Gatehouse Plate", [0, y, z + 2.7],
+                 components={"CollapseGroundZ": {"toggler": {"ref": gate}}})
+        for kind in ("GroupTogglerZ", "TogglerAnimKelto", "CollapseGroundZ"):
+            e.use(kind)
+        e.group("Gatehouse", [[0, y, gz + 1.5]])
+
+
+class ChainGate(Segment):
+    """Pads in a chain: the lit one, stepped on, takes the wall ahead away and lights the next."""
+
+    def __init__(self, pads=3, coins=0):
+        self.pads = pads
+        self.length = 3.0 * pads + 1.0
+
+    def emit(self, e):
+        z, y = e.z, e.y
+        e.floor("Chain Floor", z, z + self.length, y)
+        pad_ids = [e.new_id() for _ in range(self.pads)]
+        wall_ids = [e.new_id() for _ in range(self.pads - 1)]
+        for k, wid in enumerate(wall_ids):
+            wz = z + 2.5 + 3.0 * k
+            e.add({"prefab": "Prefabs/Mechanisms/ChainWall", "id": wid, "name": e.name("Chain Wall %d" % (k + 1)),
+                   "position": r3([0, y, wz])})
+            side_walls(e, "Chain %d" % (k + 1), wz - 0.2, wz + 0.2, y, 1.5, height=2.6)
+        for k, pid in enumerate(pad_ids):
+            comp = {}
+            if k < len(wall_ids):
+                comp = {"target": {"ref": wall_ids[k]}, "nextGround": {"ref": pad_ids[k + 1]}}
+                if k == 0:
+                    comp["defaultActive"] = True
+            e.add({"prefab": "Prefabs/Mechanisms/ChainPad", "id": pid, "name": e.name("Chain Pad %d" % (k + 1)),
+                   "position": r3([0, y, z + 1.0 + 3.0 * k]),
+                   **({"components": {"DisableObjectGroundZ": comp}} if comp else {})})
+        e.use("DisableObjectGroundZ")
+        e.group("Chain", [[0, y, z + self.length - 0.5]])
+
+
+class LavaGap(Segment):
+    """A jump over a channel of embers: landing in it kills outright."""
+
+    def __init__(self, gap=2.6, land=4.0, coins=2):
+        self.gap, self.land, self.n = gap, land, coins
+        self.length = gap + land
+
+    def emit(self, e):
+        z, y = e.z, e.y
+        e.floor("Lava Landing", z + self.gap, z + self.length, y)
+        e.box("Lava", [0, y - 1.75, z + self.gap / 2], [WIDTH + 2, 0.5, self.gap + 0.2], e.mat("Pit"),
+              static=False, components=[{"$type": "DeadlyStreamZ"}])
+        e.use("DeadlyStreamZ")
+        e.kill_floor(z - 1, z + self.gap + 1, y - 5)
+        e.jump_link("Lava", [0, y, z - 0.6], [0, y, z + self.gap + 0.8], width=2.0)
+        e.group("Lava Landing", [[0, y, z + self.gap + 1.6]], suicide=[e.suicide([0, y, z - 0.2])])
+        if self.n:
+            e.coin_arc(z - 0.5, z + self.gap + 0.5, y, y, self.n)

@@ -119,21 +119,22 @@ struct RoomRoute {
 void PrintTo(const RoomRoute& r, std::ostream* os) { *os << r.name; }
 
 const RoomRoute kRoutes[] = {
-    // Weave round the lobsters' halves of the moat, climb, round the blade and the hidden spikes.
+    // Weave round the lobsters' halves of the moat, climb, round the blade and the hidden spikes,
+    // over the plates and through the raised portcullis.
     {"MoatGatehouse", 1, {{-2.2f, 5}, {-2.2f, 8.5f}, {2.2f, 11}, {2.2f, 13}, {0, 17}, {-2.2f, 22},
-                          {-2.2f, 29}, {0, 30.6f}, {0, 34, true}, {0, 46.5f}}},
+                          {-2.2f, 29}, {0, 30.6f}, {0, 37.4f}, {0, 42, true}, {0, 53.8f}}},
     // Along the court's side past the guard, up the steps, the bomb to its spot, back off the
     // blast, through where the wall stood and the crate.
     {"SentryCourt", 2, {{-5, 6}, {-5, 16}, {0, 16.6f}, {0, 18, true}, {0, 19.1f}, {0, 20.6f, true},
                         {0, 21.6f}, {0, 25.5f, true}, {1.5f, 31}, {0, 33.4f}, {0, 28}, {0, 40, false, 4.5},
                         {0, 53.5f}}},
     // Lure the bombers out and back to the pad while their fuses burn; the beam, between the bear
-    // traps, the map button for the drawbridge.
-    {"PowderStore", 3, {{0, 9}, {0, -3}, {0, 8, false, 3.5}, {0, 20.6f}, {0, 28}, {0, 37.2f}, {2.2f, 38},
-                        {0, 38.2f, false, 1.5}, {0, 54.5f}}},
-    // Past the monkey's side, onto the bird's back; it flies up to the wall's top.
+    // traps, beside the burning flagstones, the map button for the drawbridge.
+    {"PowderStore", 3, {{0, 9}, {0, -3}, {0, 8, false, 3.5}, {0, 20.6f}, {0, 28}, {0, 31.5f}, {1.6f, 33},
+                        {1.6f, 37}, {2.2f, 39}, {0, 39.2f, false, 1.5}, {0, 56.5f}}},
+    // Past the monkey's side, onto the bird's back; it flies up to the wall's top; the chained pads.
     {"FalconRoost", 4, {{-3, 12}, {0, 15.5f}, {0, 16.8f, true}, {0, 30, false, 3.5}, {0, 33.4f},
-                        {0, 37.5f, true}, {0, 48.5f}}},
+                        {0, 37.5f, true}, {0, 55.5f}}},
     // The spring up the tower, the jump down, the chest, over the ice and past the bear.
     {"BearCellar", 5, {{0, 12}, {0, 16.5f}, {0, 20.5f, true}, {1.2f, 26.5f}, {1.2f, 27.2f, false, 1.5},
                        {2.5f, 42, false, 1.5}, {2.5f, 51}, {0, 61}}},
@@ -141,9 +142,9 @@ const RoomRoute kRoutes[] = {
     // jump the glass and the vanishing slab, run the collapsing one.
     {"SunkenCistern", 6, {{0, 1}, {0, 18, false, 0, 0.3}, {0, 22.6f}, {0, 26.8f, true}, {0, 27.6f},
                           {0, 31.8f, true}, {0, 39.5f}, {0, 44, true}, {0, 54}}},
-    // Slalom round the turrets, the blade and the trap creature on the free side.
+    // Slalom round the turrets, the blade and the trap creature on the free side, over the embers.
     {"TurretWalk", 7, {{3, 10}, {3, 14.2f}, {-3, 15.8f}, {-3, 19.2f}, {3, 20.8f}, {3, 24.5f},
-                       {-2.2f, 27}, {-2.2f, 35}, {0, 35.6f}, {0, 39.5f, true}, {0, 51}}},
+                       {-2.2f, 27}, {-2.2f, 35}, {0, 35.6f}, {0, 39.5f, true}, {0, 51.8f}}},
     // Past the face trigger and up the ladder ahead of the guard; the chest on top.
     {"WatchtowerChase", 8, {{1.5f, 5}, {0, 18.5f}, {0, 21}, {1.2f, 30}, {1.2f, 30.6f, false, 1.5}, {0, 49}}},
 };
