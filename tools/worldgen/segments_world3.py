@@ -449,3 +449,34 @@ class LavaGap(Segment):
         e.group("Lava Landing", [[0, y, z + self.gap + 1.6]], suicide=[e.suicide([0, y, z - 0.2])])
         if self.n:
             e.coin_arc(z - 0.5, z + self.gap + 0.5, y, y, self.n)
+
+
+class Updraft(Segment):
+    """A wall too high to climb with a vent at its foot: the column of air over the grate lifts
+    whoever stands in it past the top, and a step forward lands there."""
+
+    def __init__(self, height=5.0, run=5.0, force=40.0):
+        self.height, self.run, self.force = height, run, force
+        self.length = 3.0 + run
+        self.rise = height
+
+    def emit(self, e):
+        z, y = e.z, e.y
+        top = y + self.height
+        wz = z + 3.0
+        e.floor("Vent Floor", z, wz, y)
+        e.box("Vent Wall", [0, (top + y - 1) / 2, wz + self.run / 2], [WIDTH, top - y + 1, self.run], e.mat("Wall"))
+        e.box("Vent Lip", [0, top + 0.02, wz + 0.15], [WIDTH, 0.04, 0.3], e.mat("Trim"), collider=False)
+        e.box("Vent Grate", [0, y + 0.03, wz - 1.1], [2.0, 0.06, 2.0], e.mat("Trim"), collider=False)
+        for k in range(4):
+            e.box("Vent Slat %d" % (k + 1), [0, y + 0.07, wz - 1.85 + 0.5 * k], [2.0, 0.04, 0.12], e.mat("Accent"),
+                  collider=False, static=False)
+        # Forward of the volume points up: the push lifts, the column reaches a metre past the top.
+        h = self.height + 1.0
+        e.box("Vent Air", [0, y + h / 2, wz - 1.1], [2.0, 2.0, h], None, static=False, trigger=True,
+              rotation=[-90, 0, 0], components=[{"$type": "EnvironmentForceZ", "constForce": self.force,
+                                                  "removePlayerGravity": True}])
+        e.use("EnvironmentForceZ")
+        e.climb_link("Vent", [1.8, y, wz - 0.7], [1.8, top, wz + 0.9], [1.8, top, wz])
+        e.group("Vent Top", [[0, top, wz + self.run - 1.2]])
+        e.coins(wz - 1.1, wz - 1.0, 1, y + self.height / 2)

@@ -4,7 +4,7 @@ import os
 
 from segments_world3 import (CONTENT, Armory, BearPass, BirdLift, BombWall, BomberYard, BossArena,
                              ChainGate, Court, CrumbleBridge, FaceGuardYard, Getaway, LavaGap, LobsterMoat,
-                             Portcullis, SpringUp, TurretRow)
+                             Portcullis, SpringUp, TurretRow, Updraft)
 from worldgen import (Beam, Breakable, Chest, CreatureSpot, Flat, Gap, Ice, Ladder, Ledge,
                       PickupPoint, Room, Start, Steps, Theme, TogglerBridge, TrapLane, World)
 
@@ -99,8 +99,8 @@ ROOMS = [
                          TrapLane(10, (("TimedBlade", 0.0, 3.0), ("TrapCreature", 2.0, 7.0))),
                          LavaGap(2.8), Flat(4)]),
     # The watchtower: the guard shows its face and runs; climb the ladder before it catches you.
-    # The chest at the top holds the weapon for the hall.
-    Room("Watchtower Chase", [Start(), FaceGuardYard(), Ladder(4.0), Flat(4), Armory(),
+    # The chest at the top holds the weapon for the hall; the vent's air lifts you up the keep.
+    Room("Watchtower Chase", [Start(), FaceGuardYard(), Ladder(4.0), Flat(4), Armory(), Updraft(),
                               PickupPoint("jetpack"), Flat(4)]),
     # The warden's hall: the boss before its door; then the spring-bomb stair and the getaway car
     # under the end gate.

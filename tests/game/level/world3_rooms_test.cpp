@@ -145,8 +145,9 @@ const RoomRoute kRoutes[] = {
     // Slalom round the turrets, the blade and the trap creature on the free side, over the embers.
     {"TurretWalk", 7, {{3, 10}, {3, 14.2f}, {-3, 15.8f}, {-3, 19.2f}, {3, 20.8f}, {3, 24.5f},
                        {-2.2f, 27}, {-2.2f, 35}, {0, 35.6f}, {0, 39.5f, true}, {0, 51.8f}}},
-    // Past the face trigger and up the ladder ahead of the guard; the chest on top.
-    {"WatchtowerChase", 8, {{1.5f, 5}, {0, 18.5f}, {0, 21}, {1.2f, 30}, {1.2f, 30.6f, false, 1.5}, {0, 49}}},
+    // Past the face trigger and up the ladder ahead of the guard; the chest on top; up the vent.
+    {"WatchtowerChase", 8, {{1.5f, 5}, {0, 18.5f}, {0, 21}, {1.2f, 30}, {1.2f, 30.6f, false, 1.5},
+                            {0, 35.8f}, {0, 40, false, 2.5}, {0, 57}}},
 };
 
 class WorldThreeRoomTest : public WorldThreeTest, public ::testing::WithParamInterface<RoomRoute> {};
