@@ -480,3 +480,32 @@ class Updraft(Segment):
         e.climb_link("Vent", [1.8, y, wz - 0.7], [1.8, top, wz + 0.9], [1.8, top, wz])
         e.group("Vent Top", [[0, top, wz + self.run - 1.2]])
         e.coins(wz - 1.1, wz - 1.0, 1, y + self.height / 2)
+
+
+class ChestPair(Chest):
+    """Two chests facing the way: the plain one holds the item, the one strapped in red with a
+    lit fuse on its lid blows up under whoever opens it."""
+
+    def __init__(self, length=7.0, item="item_fish", coins=2):
+        super().__init__(length=length, item=item, x=2.0, coins=coins)
+
+    def emit(self, e):
+        super().emit(e)
+        z, y = e.z, e.y
+        data = e.record("Interacts", e.room.rid + "_trap_chest", "InteractDataZ", e.room.name + " trapped chest")
+        e.world.save_datas.append(data)
+        bomb = e.new_id()
+        e.prefab("Prefabs/Items/Chest", "Trapped Chest", [-2.0, y, z + self.length / 2], rotation=[0, 180, 0],
+                 components={"ChestZ": {"data": data, "insideItems": [{"ref": bomb}]}},
+                 overrides={"Inside": {"active": False}},
+                 children=[
+                     {"id": bomb, "name": "Bomb Inside", "components": [
+                         {"$type": "ChestBombItemZ", "boomEffect": "Prefabs/Mechanisms/Explosion"},
+                         {"$type": "BoxCollider", "isTrigger": True, "size": [2.6, 2.4, 2.6], "center": [0, 0.8, 0]}]},
+                     {"name": "Strap L", "position": [-0.45, 0.45, 0], "scale": [0.12, 0.84, 1.04], "components": [
+                         {"$type": "MeshRenderer", "mesh": "Primitives/Box", "materials": ["Materials/Danger"]}]},
+                     {"name": "Strap R", "position": [0.45, 0.45, 0], "scale": [0.12, 0.84, 1.04], "components": [
+                         {"$type": "MeshRenderer", "mesh": "Primitives/Box", "materials": ["Materials/Danger"]}]},
+                     {"name": "Fuse", "position": [0, 1.05, 0], "scale": [0.22, 0.22, 0.22], "components": [
+                         {"$type": "MeshRenderer", "mesh": "Primitives/Sphere", "materials": ["Materials/FuseGlow"]}]}])
+        e.use("ChestBombItemZ")

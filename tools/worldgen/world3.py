@@ -2,10 +2,10 @@
 that give way, a bomb wall, the boss and the getaway car to the end gate."""
 import os
 
-from segments_world3 import (CONTENT, Armory, BearPass, BirdLift, BombWall, BomberYard, BossArena,
+from segments_world3 import (CONTENT, Armory, BearPass, BirdLift, ChestPair, BombWall, BomberYard, BossArena,
                              ChainGate, Court, CrumbleBridge, FaceGuardYard, Getaway, LavaGap, LobsterMoat,
                              Portcullis, SpringUp, TurretRow, Updraft)
-from worldgen import (Beam, Breakable, Chest, CreatureSpot, Flat, Gap, Ice, Ladder, Ledge,
+from worldgen import (Beam, Breakable, CreatureSpot, Flat, Gap, Ice, Ladder, Ledge,
                       PickupPoint, Room, Start, Steps, Theme, TogglerBridge, TrapLane, World)
 
 
@@ -86,10 +86,10 @@ ROOMS = [
     # A monkey pelting the walk with bananas; a wall no hand reaches, and the bird carries you up;
     # the chain of pads that opens the walls ahead.
     Room("Falcon Roost", [Start(), CreatureSpot("Monkey"), BirdLift(4.0), Gap(2.4), ChainGate()]),
-    # A spring throws you up the tower; down in the cellar a chest with a fish, an ice floor and
-    # the polar bear in the corridor.
+    # A spring throws you up the tower; down in the cellar a chest with a fish beside a trapped
+    # one, an ice floor and the polar bear in the corridor.
     Room("Bear Cellar", [Start(), SpringUp(3.6), PickupPoint("high_jump"), Gap(3.0, rise=-0.8),
-                         Chest(item="item_fish"), Ice(10), BearPass(), Flat(4)]),
+                         ChestPair(item="item_fish"), Ice(10), BearPass(), Flat(4)]),
     # The cistern: the water monster's pool, then floors that will not hold you.
     Room("Sunken Cistern", [Start(), CreatureSpot("WaterMonster", length=14), Ledge(1.8),
                             CrumbleBridge(("Glass", "Vanish", "Collapse")), Gap(2.6), Flat(4)]),

@@ -195,6 +195,16 @@ TEST_F(WorldThreeTest, CellarChestGivesItsFish) {
   EXPECT_TRUE(storage->HasItem(fish));
 }
 
+TEST_F(WorldThreeTest, CellarTrappedChestBlowsUpUnderWhoeverOpensIt) {
+  StartAt(5);
+  ASSERT_TRUE(Route({{0, 12}, {0, 16.5f}, {0, 20.5f, true}, {-1.2f, 26}}));
+  const engine::Vector3 chest = origin + engine::Vector3(-1.2f, 0, 27.5f);
+  EXPECT_TRUE(RunUntil([&] {
+    StickTowards(chest);
+    return !p().IsAlive;
+  }, 4));
+}
+
 TEST_F(WorldThreeTest, FaceGuardWaitsForItsFaceThenChases) {
   StartAt(8);
   auto& guard = Find<PoliceBotZ>("Watchtower Chase Face Guard");
