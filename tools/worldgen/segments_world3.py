@@ -509,3 +509,32 @@ class ChestPair(Chest):
                      {"name": "Fuse", "position": [0, 1.05, 0], "scale": [0.22, 0.22, 0.22], "components": [
                          {"$type": "MeshRenderer", "mesh": "Primitives/Sphere", "materials": ["Materials/FuseGlow"]}]}])
         e.use("ChestBombItemZ")
+
+
+class SlideBridge(Segment):
+    """A gap with a platform waiting off to the side: the plate on the near deck sends it across
+    once, to stay as the bridge."""
+
+    def __init__(self, gap=3.0, land=4.0, time_move=2.0):
+        self.gap, self.land, self.time = gap, land, time_move
+        self.length = 2.5 + gap + land
+
+    def emit(self, e):
+        z, y = e.z, e.y
+        e.floor("Slide Deck", z, z + 2.5, y)
+        e.floor("Slide Landing", z + 2.5 + self.gap, z + self.length, y)
+        e.kill_floor(z + 1.5, z + 3.5 + self.gap, y - 4)
+        bridge, toggler = e.new_id(), e.new_id()
+        cz = z + 2.5 + self.gap / 2
+        e.add({"prefab": "Prefabs/Mechanisms/OneWayPlatform", "id": bridge, "name": e.name("Slide Bridge"),
+               "position": r3([4.5, y, cz]),
+               "overrides": {"Points/B": {"position": [-4.5, 0, 0]},
+                             "Platform": {"components": {"MoveObjectOnce": {"timeMove": self.time}}}}})
+        e.add({"id": toggler, "name": e.name("Slide Toggler"), "position": r3([0, y, cz]),
+               "components": [{"$type": "ToggleMoveObject", "moveObject": {"ref": bridge, "path": "Platform"}}]})
+        e.prefab("Prefabs/Mechanisms/PressurePlate", "Slide Plate", [0, y, z + 1.0],
+                 components={"CollapseGroundZ": {"toggler": {"ref": toggler}}})
+        for kind in ("ToggleMoveObject", "MoveObjectOnce", "CollapseGroundZ"):
+            e.use(kind)
+        e.jump_link("Slide", [0, y, z + 1.8], [0, y, z + 3.3 + self.gap], bonus=1.0, width=2.0)
+        e.group("Slide Landing", [[0, y, z + 2.5 + self.gap + 1.5]])

@@ -4,7 +4,7 @@ import os
 
 from segments_world3 import (CONTENT, Armory, BearPass, BirdLift, ChestPair, BombWall, BomberYard, BossArena,
                              ChainGate, Court, CrumbleBridge, FaceGuardYard, Getaway, LavaGap, LobsterMoat,
-                             Portcullis, SpringUp, TurretRow, Updraft)
+                             Portcullis, SlideBridge, SpringUp, TurretRow, Updraft)
 from worldgen import (Beam, Breakable, CreatureSpot, Flat, Gap, Ice, Ladder, Ledge,
                       PickupPoint, Room, Start, Steps, Theme, TogglerBridge, TrapLane, World)
 
@@ -102,9 +102,9 @@ ROOMS = [
     # The chest at the top holds the weapon for the hall; the vent's air lifts you up the keep.
     Room("Watchtower Chase", [Start(), FaceGuardYard(), Ladder(4.0), Flat(4), Armory(), Updraft(),
                               PickupPoint("jetpack"), Flat(4)]),
-    # The warden's hall: the boss before its door; then the spring-bomb stair and the getaway car
-    # under the end gate.
-    Room("Warden Hall", [Start(), Flat(4), BossArena(), Gap(2.6), SpringUp(3.2, bomb=True),
+    # The warden's hall: the boss before its door; the bridge its plate slides out, the spring-bomb
+    # stair and the getaway car under the end gate.
+    Room("Warden Hall", [Start(), Flat(4), BossArena(), SlideBridge(), SpringUp(3.2, bomb=True),
                          Gap(3.0, rise=-1.5), Flat(6), Getaway()]),
 ]
 

@@ -218,8 +218,9 @@ TEST_F(WorldThreeTest, FaceGuardWaitsForItsFaceThenChases) {
 
 TEST_F(WorldThreeTest, TheGetawayCarCarriesThePlayerIntoTheEndGate) {
   StartAt(9);
-  // Through the hall, off the spring bomb onto the wall, down, and into the car.
-  ASSERT_TRUE(Route({{0, 30.6f}, {0, 35, true}, {0, 45.2f}, {0, 49.5f, true}, {0, 65.5f}}, 8));
+  // Through the hall, onto the plate that slides the bridge out, across, off the spring bomb onto
+  // the wall, down, and into the car.
+  ASSERT_TRUE(Route({{0, 32.4f}, {0, 46, false, 2.5}, {0, 48.1f}, {0, 52.5f, true}, {0, 68.5f}}, 8));
   auto* restart = KeltoExtension::GUI::GUIController::Ins()->GetGUI(FlowScreens::kRestartGame);
   ASSERT_NE(restart, nullptr);
   EXPECT_TRUE(RunUntil([&] { return restart->gameObject().activeInHierarchy(); }, 6));
