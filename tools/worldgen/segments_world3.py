@@ -346,6 +346,16 @@ class Getaway(Segment):
         e.prefab("Prefabs/Enemies/EndCar", "End Car", [0, y, gz - 2.2],
                  overrides={"Body/Seat": {"position": [0, 1.2, 2.1]}})
         e.use("CarEndGameZ")
+        # A freed prisoner on a stand beside the road cheers once the plate before it is stepped on.
+        fan, cheer = e.new_id(), e.new_id()
+        e.box("Prisoner Stand", [2.2, y + 0.025, z + 3.0], [1.2, 0.05, 1.2], "Materials/Plate", static=False)
+        e.add({"prefab": "Prefabs/Skins/skin_gold", "id": fan, "name": e.name("Freed Prisoner"),
+               "position": r3([2.2, y + 1.05, z + 3.0]), "rotation": [0, 270, 0]})
+        e.add({"id": cheer, "name": e.name("Prisoner Cheer"), "position": r3([2.2, y, z + 3.0]),
+               "components": [{"$type": "AnimToggerZ", "animator": {"ref": fan}, "state": 4}]})
+        e.prefab("Prefabs/Mechanisms/PressurePlate", "Cheer Plate", [0, y, z + 1.5],
+                 components={"CollapseGroundZ": {"toggler": {"ref": cheer}}})
+        e.use("AnimToggerZ")
         e.group("Car Road", [[-2.2, y, z + self.length - 1]])
 
 
