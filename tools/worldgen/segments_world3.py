@@ -167,8 +167,9 @@ class BirdLift(Segment):
 
 
 class BearPass(Segment):
-    """A corridor the polar bear blocks until its bowl is filled with the fish from the chest
-    before it (the corridor stays open beside the bear while the bowl is not in the game)."""
+    """A corridor the polar bear blocks until its bowl, in a notch beside it, is filled with the
+    fish from the chest before it; fed, it walks to the bowl and the corridor is open. While the
+    bowl is not in the game the corridor stays open beside the bear."""
 
     def __init__(self, length=12.0):
         self.length = length
@@ -176,22 +177,67 @@ class BearPass(Segment):
     def emit(self, e):
         z, y = e.z, e.y
         e.floor("Bear Corridor", z, z + self.length, y, width=WIDTH + 4)
-        bowl = landed("Prefabs/Creatures/IceBear", "IceBearBowl")
-        # The bear's block is 4 m wide; with a bowl the corridor is just that, else 6 m.
-        inner = 2.0 if bowl else 3.0
-        side_walls(e, "Bear", z + 3, z + self.length - 2, y, inner, outer=WIDTH / 2 + 2)
         bz = z + self.length / 2
-        over = {}
-        if bowl:
-            data = e.record("Obstacles", e.room.rid + "_bowl", "ObstacleDataZ", e.room.name + " bowl")
-            over = {"components": {"IceBearBowl": {"data": data}}}
         e.box("Bear Call", [0, y + 1.5, z + 1], [WIDTH + 4, 3, 1], None, static=False, trigger=True,
               components=[{"$type": "PlayAnimalSound", "sound": "Audio/bear_growl.wav"}])
-        # Facing the way in; its bowl and eating point are on its +x side, in the wall's notch.
-        e.prefab("Prefabs/Creatures/IceBear", "Ice Bear", [-1.5 if bowl else 0, y, bz], components=over.get("components"))
+        if landed("Prefabs/Creatures/IceBear", "IceBearBowl"):
+            # The bear's block is 4 m wide at x 0; its bowl 4.3 m to its +x, reached from the
+            # way in, walled off from the way on.
+            side_walls(e, "Bear Left", bz - 1.0, z + self.length - 2, y, 2.0, outer=WIDTH / 2 + 2)
+            e.box("Bear Notch Wall", [3.5, y + 1.0, bz + 2.75], [3.0, 3.0, 0.5], e.mat("Wall"))
+            e.box("Bear Right Wall", [3.5, y + 1.0, (bz + 3.0 + z + self.length - 2) / 2],
+                  [3.0, 3.0, z + self.length - 2 - bz - 3.0], e.mat("Wall"))
+            data = e.record("Obstacles", e.room.rid + "_bowl", "ObstacleDataZ", e.room.name + " bowl")
+            e.records[data]["Datas"] = ["Datas/Items/item_fish"]
+            e.prefab("Prefabs/Creatures/IceBear", "Ice Bear", [0, y, bz],
+                     overrides={"Bowl": {"components": {"IceBearBowl": {"data": data}}}})
+            e.use("IceBearBowl")
+        else:
+            side_walls(e, "Bear", z + 3, z + self.length - 2, y, 3.0, outer=WIDTH / 2 + 2)
+            e.prefab("Prefabs/Creatures/IceBear", "Ice Bear", [0, y, bz])
         e.use("IceBearMove")
         e.use("PlayAnimalSound")
         e.group("Bear", [[0, y, z + self.length - 1]])
+
+
+class MonsterGate(Segment):
+    """The hungry monster before its door, with a fish and then meat on the way to it: fed both,
+    it smashes the door and steps aside. While it is not in the game, an open doorway."""
+
+    def __init__(self, length=14.0):
+        self.length = length
+
+    def emit(self, e):
+        z, y = e.z, e.y
+        rid = e.room.rid
+        # Wide enough for where it rests, 3.2 m aside, once it has smashed its door.
+        e.floor("Monster Run", z, z + self.length, y, width=WIDTH + 2)
+        mz = z + self.length - 6.0
+        dz = mz + 4.0
+        for label, sx in (("L", -1), ("R", 1)):
+            e.box("Monster Door Wall " + label, [sx * 3.0, y + 1.75, dz], [2.0, 3.5, 0.6], e.mat("Wall"))
+        if not landed("Prefabs/Creatures/Monster"):
+            e.box("Monster Spot", [0, y + 0.03, mz], [2.5, 0.06, 2.5], "Materials/Warning", static=False,
+                  collider=False, mesh="Primitives/Cylinder")
+            e.group("Monster Door", [[0, y, dz + 1.5]])
+            return
+        food = []
+        for k, item in enumerate(("item_fish", "item_meat")):
+            lock = e.record("States", "%s_monster_%s" % (rid, item), "StateDataZ", "%s monster %s" % (e.room.name, item))
+            e.world.item_creators.append(lock)
+            e.world.items.add("Datas/Items/" + item)
+            e.prefab("Prefabs/Items/ItemCreator", "Monster %s" % item.split("_")[1].title(),
+                     [-1.5 + 3.0 * k, y, z + 2.0 + 2.0 * k],
+                     components={"ItemCreatorZ": {"itemData": "Datas/Items/" + item, "lockData": lock}})
+            food.append("Datas/Items/" + item)
+        data = e.record("Obstacles", rid + "_monster", "ObstacleDataZ", e.room.name + " monster")
+        e.records[data]["Datas"] = food
+        e.prefab("Prefabs/Creatures/Monster", "Monster", [0, y, mz],
+                 overrides={"Creature": {"components": {"MonsterZ": {"data": data}}}})
+        for kind in ("MonsterZ", "MonsterAnimatorZ", "BreakableObjectZ", "ItemCreatorZ"):
+            e.use(kind)
+        e.group("Monster Food", [[-1.5, y, z + 2.0], [1.5, y, z + 4.0]])
+        e.group("Monster Door", [[0, y, dz + 1.5]])
 
 
 class CrumbleBridge(Segment):

@@ -2,9 +2,9 @@
 that give way, a bomb wall, the boss and the getaway car to the end gate."""
 import os
 
-from segments_world3 import (CONTENT, Armory, BearPass, BirdLift, ChestPair, BombWall, BomberYard, BossArena,
-                             ChainGate, Court, CrumbleBridge, FaceGuardYard, Getaway, LavaGap, LobsterMoat,
-                             Portcullis, SlideBridge, SpringUp, TurretRow, Updraft)
+from segments_world3 import (CONTENT, Armory, BearPass, BirdLift, BombWall, BomberYard, BossArena, ChainGate,
+                             ChestPair, Court, CrumbleBridge, FaceGuardYard, Getaway, LavaGap, LobsterMoat,
+                             MonsterGate, Portcullis, SlideBridge, SpringUp, TurretRow, Updraft)
 from worldgen import (Beam, Breakable, CreatureSpot, Flat, Gap, Ice, Ladder, Ledge,
                       PickupPoint, Room, Start, Steps, Theme, TogglerBridge, TrapLane, World)
 
@@ -90,9 +90,10 @@ ROOMS = [
     # one, an ice floor and the polar bear in the corridor.
     Room("Bear Cellar", [Start(), SpringUp(3.6), PickupPoint("high_jump"), Gap(3.0, rise=-0.8),
                          ChestPair(item="item_fish"), Ice(10), BearPass(), Flat(4)]),
-    # The cistern: the water monster's pool, then floors that will not hold you.
+    # The cistern: the water monster's pool, floors that will not hold you, and the hungry monster
+    # before its door.
     Room("Sunken Cistern", [Start(), CreatureSpot("WaterMonster", length=14), Ledge(1.8),
-                            CrumbleBridge(("Glass", "Vanish", "Collapse")), Gap(2.6), Flat(4)]),
+                            CrumbleBridge(("Glass", "Vanish", "Collapse")), Gap(2.6), MonsterGate(), Flat(4)]),
     # The turret walk: weave between them, past a timed blade and the trap creature, over the embers;
     # a shield waits.
     Room("Turret Walk", [Start(), PickupPoint("shield"), TurretRow(),

@@ -141,7 +141,7 @@ const RoomRoute kRoutes[] = {
     // Into the pool and up off its floor, across before the monster comes, out onto the ledge;
     // jump the glass and the vanishing slab, run the collapsing one.
     {"SunkenCistern", 6, {{0, 1}, {0, 18, false, 0, 0.3}, {0, 22.6f}, {0, 26.8f, true}, {0, 27.6f},
-                          {0, 31.8f, true}, {0, 39.5f}, {0, 44, true}, {0, 54}}},
+                          {0, 31.8f, true}, {0, 39.5f}, {0, 44, true}, {0, 69.5f}}},
     // Slalom round the turrets, the blade and the trap creature on the free side, over the embers.
     {"TurretWalk", 7, {{3, 10}, {3, 14.2f}, {-3, 15.8f}, {-3, 19.2f}, {3, 20.8f}, {3, 24.5f},
                        {-2.2f, 27}, {-2.2f, 35}, {0, 35.6f}, {0, 39.5f, true}, {0, 51.8f}}},
