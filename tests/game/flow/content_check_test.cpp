@@ -28,9 +28,10 @@ TEST_F(ContentCheckTest, ShippedContentIsOkWithOneLinePerWorld) {
   const ContentReport report = CheckGameContent();
   EXPECT_TRUE(report.ok()) << ::testing::PrintToString(report.errors);
   std::vector<std::string> want;
+  const int rooms[] = {8, 8, 9};
   for (int w = 1; w <= 3; ++w) {
     std::string line = "world world_" + std::to_string(w) + " \"World " + std::to_string(w) + "\" rooms=";
-    for (int r = 1; r <= 8; ++r)
+    for (int r = 1; r <= rooms[w - 1]; ++r)
       line += (r > 1 ? ",w" : "w") + std::to_string(w) + "_room" + std::to_string(r);
     want.push_back(line);
   }
