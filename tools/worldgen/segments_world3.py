@@ -183,7 +183,8 @@ class BearPass(Segment):
         if landed("Prefabs/Creatures/IceBear", "IceBearBowl"):
             # The bear's block is 4 m wide at x 0; its bowl 4.3 m to its +x, reached from the
             # way in, walled off from the way on.
-            side_walls(e, "Bear Left", bz - 1.0, z + self.length - 2, y, 2.0, outer=WIDTH / 2 + 2)
+            e.box("Bear Left Wall", [-3.5, y + 1.0, (bz - 1.0 + z + self.length - 2) / 2],
+                  [3.0, 3.0, z + self.length - 2 - (bz - 1.0)], e.mat("Wall"))
             e.box("Bear Notch Wall", [3.5, y + 1.0, bz + 2.75], [3.0, 3.0, 0.5], e.mat("Wall"))
             e.box("Bear Right Wall", [3.5, y + 1.0, (bz + 3.0 + z + self.length - 2) / 2],
                   [3.0, 3.0, z + self.length - 2 - bz - 3.0], e.mat("Wall"))
@@ -334,17 +335,10 @@ class SpringUp(Segment):
         e.group("Spring Top", [[0, top, wz + self.run - 1.2]])
 
 
-class Armory(Chest):
-    """The chest of the boss's weapon: the rocket launcher once it is in the game."""
-
-    def __init__(self, length=7.0):
-        item = "item_launcher" if landed("Datas/Items/item_launcher") else "item_fish"
-        super().__init__(length=length, item=item, x=2.0, coins=2)
-
-
 class BossArena(Segment):
-    """A walled arena: the brute patrols before its door and only the launcher hurts it; beaten,
-    its door sinks. Until the boss is in the game, a marked spot and an open door."""
+    """A walled arena with the rocket launcher on the way in: the brute patrols before its door
+    and only the launcher hurts it; beaten, its door sinks. Until the boss is in the game, a
+    marked spot and an open door."""
 
     def __init__(self, length=24.0, name="Iron Warden"):
         self.length, self.boss_name = length, name
@@ -361,6 +355,13 @@ class BossArena(Segment):
         e.box("Arena Lintel", [0, y + 4.35, dz], [6, 0.3, 0.6], e.mat("Trim"))
         bz = dz - 8
         if landed("Prefabs/Enemies/Boss"):
+            # The weapon lies on the way in, so a player who starts here has it too.
+            lock = e.record("States", e.room.rid + "_launcher", "StateDataZ", e.room.name + " launcher")
+            e.world.item_creators.append(lock)
+            e.world.items.add("Datas/Items/item_launcher")
+            e.prefab("Prefabs/Items/ItemCreator", "Launcher", [0, y, z + 1.5],
+                     components={"ItemCreatorZ": {"itemData": "Datas/Items/item_launcher", "lockData": lock}})
+            e.use("ItemCreatorZ")
             data = e.record("Bosses", e.room.rid + "_boss", "BossDataZ", self.boss_name)
             e.prefab("Prefabs/Enemies/Boss", "Boss", [0, y, bz],
                      overrides={"Bot": {"components": {"BossZ": {"data": data, "nameBoss": self.boss_name}}}})

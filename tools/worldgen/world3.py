@@ -2,10 +2,10 @@
 that give way, a bomb wall, the boss and the getaway car to the end gate."""
 import os
 
-from segments_world3 import (CONTENT, Armory, BearPass, BirdLift, BombWall, BomberYard, BossArena, ChainGate,
+from segments_world3 import (CONTENT, BearPass, BirdLift, BombWall, BomberYard, BossArena, ChainGate,
                              ChestPair, Court, CrumbleBridge, FaceGuardYard, Getaway, LavaGap, LobsterMoat,
                              MonsterGate, Portcullis, SlideBridge, SpringUp, TurretRow, Updraft)
-from worldgen import (Beam, Breakable, CreatureSpot, Flat, Gap, Ice, Ladder, Ledge,
+from worldgen import (Beam, Breakable, Chest, CreatureSpot, Flat, Gap, Ice, Ladder, Ledge,
                       PickupPoint, Room, Start, Steps, Theme, TogglerBridge, TrapLane, World)
 
 
@@ -100,8 +100,8 @@ ROOMS = [
                          TrapLane(10, (("TimedBlade", 0.0, 3.0), ("TrapCreature", 2.0, 7.0))),
                          LavaGap(2.8), Flat(4)]),
     # The watchtower: the guard shows its face and runs; climb the ladder before it catches you.
-    # The chest at the top holds the weapon for the hall; the vent's air lifts you up the keep.
-    Room("Watchtower Chase", [Start(), FaceGuardYard(), Ladder(4.0), Flat(4), Armory(), Updraft(),
+    # A chest of provisions on top; the vent's air lifts you up the keep.
+    Room("Watchtower Chase", [Start(), FaceGuardYard(), Ladder(4.0), Flat(4), Chest(item="item_fish"), Updraft(),
                               PickupPoint("jetpack"), Flat(4)]),
     # The warden's hall: the boss before its door; the bridge its plate slides out, the spring-bomb
     # stair and the getaway car under the end gate.

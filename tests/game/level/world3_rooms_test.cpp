@@ -21,7 +21,8 @@
 namespace level_test {
 namespace {
 
-// One leg of a route: run at (x, z) until the feet pass z (either way), jumping as the leg begins.
+// One leg of a route: run at (x, z) until the feet pass it along the way the leg set out,
+// jumping as the leg begins.
 struct Leg {
   float x, z;
   bool jump = false;
@@ -30,7 +31,7 @@ struct Leg {
 };
 
 class WorldThreeTest : public player_test::CourseTest {
- protected:
+ public:
   void SetUp() override {}
 
   // At the start of room `room` (1-based) of world 3, every earlier room unlocked.
@@ -68,7 +69,8 @@ class WorldThreeTest : public player_test::CourseTest {
         Run(leg.wait);
       }
       const engine::Vector3 to(leg.x, feet().y, origin.z + leg.z);
-      const float dir = to.z >= feet().z ? 1.0f : -1.0f;
+      engine::Vector3 way = to - feet();
+      way.y = 0;
       if (leg.jump) {
         StickTowards(to);
         TapJump();
@@ -80,7 +82,9 @@ class WorldThreeTest : public player_test::CourseTest {
       }
       const bool ok = RunUntil([&] {
         StickTowards(engine::Vector3(leg.x, feet().y, origin.z + leg.z));
-        return !p().IsAlive || dir * (feet().z - to.z) >= 0;
+        engine::Vector3 left = feet() - to;
+        left.y = 0;
+        return !p().IsAlive || glm::dot(left, way) >= 0;
       }, perLeg);
       if (!ok || !p().IsAlive) {
         Stick(0, 0);
@@ -115,6 +119,9 @@ struct RoomRoute {
   const char* name;
   int room;
   std::vector<Leg> legs;
+  // The route instead once the room holds this object: a creature that must be fed first.
+  const char* fedMark = nullptr;
+  std::vector<Leg> fedLegs = {};
 };
 void PrintTo(const RoomRoute& r, std::ostream* os) { *os << r.name; }
 
@@ -135,19 +142,27 @@ const RoomRoute kRoutes[] = {
     // Past the monkey's side, onto the bird's back; it flies up to the wall's top; the chained pads.
     {"FalconRoost", 4, {{-3, 12}, {0, 15.5f}, {0, 16.8f, true}, {0, 30, false, 3.5}, {0, 33.4f},
                         {0, 37.5f, true}, {0, 55.5f}}},
-    // The spring up the tower, the jump down, the chest, over the ice and past the bear.
+    // The spring up the tower, the jump down, the fish from the chest, over the ice and past the
+    // bear; with its bowl, the fish into the bowl, back while it walks there, then past.
     {"BearCellar", 5, {{0, 12}, {0, 16.5f}, {0, 20.5f, true}, {1.2f, 26.5f}, {1.2f, 27.2f, false, 1.5},
-                       {2.5f, 42, false, 1.5}, {2.5f, 51}, {0, 61}}},
+                       {2.5f, 42, false, 1.5}, {2.5f, 51}, {0, 61}},
+     "Bear Cellar Bear Notch Wall",
+     {{0, 12}, {0, 16.5f}, {0, 20.5f, true}, {1.2f, 26.5f}, {1.2f, 27.2f, false, 1.5},
+      {3.6f, 43, false, 1.5}, {3.6f, 46.8f}, {0, 42, false, 3}, {0, 61, false, 3}}},
     // Into the pool and up off its floor, across before the monster comes, out onto the ledge;
     // jump the glass and the vanishing slab, run the collapsing one.
+    // The hungry monster, once in, takes the fish and the meat lying before it, then its door goes.
     {"SunkenCistern", 6, {{0, 1}, {0, 18, false, 0, 0.3}, {0, 22.6f}, {0, 26.8f, true}, {0, 27.6f},
-                          {0, 31.8f, true}, {0, 39.5f}, {0, 44, true}, {0, 69.5f}}},
+                          {0, 31.8f, true}, {0, 39.5f}, {0, 44, true}, {0, 69.5f}},
+     "Sunken Cistern Monster Fish",
+     {{0, 1}, {0, 18, false, 0, 0.3}, {0, 22.6f}, {0, 26.8f, true}, {0, 27.6f}, {0, 31.8f, true},
+      {0, 39.5f}, {0, 44, true}, {-1.5f, 48.8f}, {1.5f, 50.8f}, {0, 52.2f}, {0, 69.5f, false, 6}}},
     // Slalom round the turrets, the blade and the trap creature on the free side, over the embers.
     {"TurretWalk", 7, {{3, 10}, {3, 14.2f}, {-3, 15.8f}, {-3, 19.2f}, {3, 20.8f}, {3, 24.5f},
                        {-2.2f, 27}, {-2.2f, 35}, {0, 35.6f}, {0, 39.5f, true}, {0, 51.8f}}},
     // Past the face trigger and up the ladder ahead of the guard; the chest on top; up the vent.
     {"WatchtowerChase", 8, {{1.5f, 5}, {0, 18.5f}, {0, 21}, {1.2f, 30}, {1.2f, 30.6f, false, 1.5},
-                            {0, 35.8f}, {0, 40, false, 2.5}, {0, 57}}},
+                            {0, 34.9f}, {0, 40, false, 2.5}, {0, 56}}},
 };
 
 class WorldThreeRoomTest : public WorldThreeTest, public ::testing::WithParamInterface<RoomRoute> {};
@@ -155,7 +170,8 @@ class WorldThreeRoomTest : public WorldThreeTest, public ::testing::WithParamInt
 TEST_P(WorldThreeRoomTest, ARunnerReachesTheNextRoom) {
   const RoomRoute& r = GetParam();
   StartAt(r.room);
-  ASSERT_TRUE(Route(r.legs, 8));
+  const bool fed = r.fedMark && engine::GameObject::Find(r.fedMark);
+  ASSERT_TRUE(Route(fed ? r.fedLegs : r.legs, 8));
   EXPECT_TRUE(Reached("w3_room" + std::to_string(r.room + 1)));
 }
 
@@ -216,8 +232,26 @@ TEST_F(WorldThreeTest, FaceGuardWaitsForItsFaceThenChases) {
   EXPECT_TRUE(guard.chased);
 }
 
+// The warden's fight, when the hall has its boss: the launcher from the way in, across the start
+// trigger, then side to side before the door, out of its reach, while the launcher fires.
+bool BeatTheWarden(WorldThreeTest& t) {
+  if (!engine::GameObject::Find("Warden Hall Launcher")) return true;
+  if (!t.Route({{0, 12.8f}})) return false;
+  for (int pass = 0; pass < 12 && !engine::Prefs::GetInt("boss_defeated_w3_room9_boss"); ++pass)
+    if (!t.Route({{pass % 2 ? 6.0f : -6.0f, 11, false, pass == 0 ? 1.5 : 0}})) return false;
+  return engine::Prefs::GetInt("boss_defeated_w3_room9_boss") == 1 && t.Route({{0, 29, false, 3}});
+}
+
+TEST_F(WorldThreeTest, TheWardenFallsToTheLauncherAndItsDoorOpens) {
+  StartAt(9);
+  if (!engine::GameObject::Find("Warden Hall Launcher")) GTEST_SKIP() << "no boss in the hall yet";
+  EXPECT_TRUE(BeatTheWarden(*this));
+  EXPECT_TRUE(p().IsAlive);
+}
+
 TEST_F(WorldThreeTest, TheGetawayCarCarriesThePlayerIntoTheEndGate) {
   StartAt(9);
+  ASSERT_TRUE(BeatTheWarden(*this));
   // Through the hall, onto the plate that slides the bridge out, across, off the spring bomb onto
   // the wall, down, and into the car.
   ASSERT_TRUE(Route({{0, 32.4f}, {0, 46, false, 2.5}, {0, 48.1f}, {0, 52.5f, true}, {0, 68.5f}}, 8));
