@@ -103,9 +103,10 @@ ROOMS = [
     # A chest of provisions on top; the vent's air lifts you up the keep.
     Room("Watchtower Chase", [Start(), FaceGuardYard(), Ladder(4.0), Flat(4), Chest(item="item_fish"), Updraft(),
                               PickupPoint("jetpack"), Flat(4)]),
-    # The warden's hall: the boss before its door; the bridge its plate slides out, the spring-bomb
+    # The warden's hall: a shield to take into the fight, the boss before its door and the launcher
+    # on the way in; the bridge its plate slides out, the spring-bomb
     # stair and the getaway car under the end gate.
-    Room("Warden Hall", [Start(), Flat(4), BossArena(), SlideBridge(), SpringUp(3.2, bomb=True),
+    Room("Warden Hall", [Start(), PickupPoint("shield"), BossArena(), SlideBridge(), SpringUp(3.2, bomb=True),
                          Gap(3.0, rise=-1.5), Flat(6), Getaway()]),
 ]
 

@@ -31,7 +31,7 @@ struct Leg {
 };
 
 class WorldThreeTest : public player_test::CourseTest {
- public:
+ protected:
   void SetUp() override {}
 
   // At the start of room `room` (1-based) of world 3, every earlier room unlocked.
@@ -95,6 +95,18 @@ class WorldThreeTest : public player_test::CourseTest {
     }
     Stick(0, 0);
     return true;
+  }
+
+  // The warden's fight, when the hall has its boss: shielded (as by the shield offered beside the
+  // way, whose gift popup has tests of its own), the launcher from the way in, across the start
+  // trigger, then standing while the launcher fires; once it has fallen, through its door.
+  bool BeatTheWarden() {
+    if (!engine::GameObject::Find("Warden Hall Boss")) return true;
+    p().ToggleShield(true);
+    if (!Route({{0, 14.8f}})) return false;
+    const auto beaten = [] { return engine::Prefs::GetInt("boss_defeated_w3_room9_boss") == 1; };
+    RunUntil([&] { return beaten() || !p().IsAlive; }, 20);
+    return beaten() && p().IsAlive && Route({{0, 27, false, 3}, {0, 31}});
   }
 
   template <class T>
@@ -232,29 +244,19 @@ TEST_F(WorldThreeTest, FaceGuardWaitsForItsFaceThenChases) {
   EXPECT_TRUE(guard.chased);
 }
 
-// The warden's fight, when the hall has its boss: the launcher from the way in, across the start
-// trigger, then side to side before the door, out of its reach, while the launcher fires.
-bool BeatTheWarden(WorldThreeTest& t) {
-  if (!engine::GameObject::Find("Warden Hall Launcher")) return true;
-  if (!t.Route({{0, 12.8f}})) return false;
-  for (int pass = 0; pass < 12 && !engine::Prefs::GetInt("boss_defeated_w3_room9_boss"); ++pass)
-    if (!t.Route({{pass % 2 ? 6.0f : -6.0f, 11, false, pass == 0 ? 1.5 : 0}})) return false;
-  return engine::Prefs::GetInt("boss_defeated_w3_room9_boss") == 1 && t.Route({{0, 29, false, 3}});
-}
-
 TEST_F(WorldThreeTest, TheWardenFallsToTheLauncherAndItsDoorOpens) {
   StartAt(9);
   if (!engine::GameObject::Find("Warden Hall Launcher")) GTEST_SKIP() << "no boss in the hall yet";
-  EXPECT_TRUE(BeatTheWarden(*this));
+  EXPECT_TRUE(BeatTheWarden());
   EXPECT_TRUE(p().IsAlive);
 }
 
 TEST_F(WorldThreeTest, TheGetawayCarCarriesThePlayerIntoTheEndGate) {
   StartAt(9);
-  ASSERT_TRUE(BeatTheWarden(*this));
+  ASSERT_TRUE(BeatTheWarden());
   // Through the hall, onto the plate that slides the bridge out, across, off the spring bomb onto
   // the wall, down, and into the car.
-  ASSERT_TRUE(Route({{0, 32.4f}, {0, 46, false, 2.5}, {0, 48.1f}, {0, 52.5f, true}, {0, 68.5f}}, 8));
+  ASSERT_TRUE(Route({{0, 34.4f}, {0, 48, false, 2.5}, {0, 50.1f}, {0, 54.5f, true}, {0, 70.5f}}, 8));
   auto* restart = KeltoExtension::GUI::GUIController::Ins()->GetGUI(FlowScreens::kRestartGame);
   ASSERT_NE(restart, nullptr);
   EXPECT_TRUE(RunUntil([&] { return restart->gameObject().activeInHierarchy(); }, 6));
