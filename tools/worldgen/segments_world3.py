@@ -595,3 +595,23 @@ class SlideBridge(Segment):
             e.use(kind)
         e.jump_link("Slide", [0, y, z + 1.8], [0, y, z + 3.3 + self.gap], bonus=1.0, width=2.0)
         e.group("Slide Landing", [[0, y, z + 2.5 + self.gap + 1.5]])
+
+
+class GooBay(Segment):
+    """A run past the goo boss, squatting in a bay beside it: it lobs a ball at where the player
+    stands every two seconds, so keep moving."""
+
+    def __init__(self, length=12.0, coins=3):
+        self.length, self.n = length, coins
+
+    def emit(self, e):
+        z, y = e.z, e.y
+        e.floor("Goo Run", z, z + self.length, y)
+        bz = z + self.length / 2
+        e.floor("Goo Bay", bz - 2.5, bz + 2.5, y + 0.5, width=4, x=WIDTH / 2 + 2, material=e.mat("Accent"))
+        # It faces its -z at rest: turned a quarter, it faces the run, and its 12 m area lies over it.
+        e.prefab("Prefabs/Enemies/GooBoss", "Goo Boss", [WIDTH / 2 + 2, y + 0.5, bz], rotation=[0, 90, 0])
+        e.use("GooBossZ")
+        e.group("Goo Run", [[-1.5, y, z + self.length - 1]])
+        if self.n:
+            e.coins(z + 1, z + self.length - 1, self.n, y, x=-1.5)

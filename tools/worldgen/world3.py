@@ -3,7 +3,7 @@ that give way, a bomb wall, the boss and the getaway car to the end gate."""
 import os
 
 from segments_world3 import (CONTENT, BearPass, BirdLift, BombWall, BomberYard, BossArena, ChainGate,
-                             ChestPair, Court, CrumbleBridge, FaceGuardYard, Getaway, LavaGap, LobsterMoat,
+                             ChestPair, Court, CrumbleBridge, FaceGuardYard, Getaway, GooBay, LavaGap, LobsterMoat,
                              MonsterGate, Portcullis, SlideBridge, SpringUp, TurretRow, Updraft)
 from worldgen import (Beam, Breakable, Chest, CreatureSpot, Flat, Gap, Ice, Ladder, Ledge,
                       PickupPoint, Room, Start, Steps, Theme, TogglerBridge, TrapLane, World)
@@ -84,8 +84,8 @@ ROOMS = [
                           TrapLane(10, (("BearTrap", -1.4, 2.5), ("BearTrap", 1.4, 2.5), ("DeadlyGround", -1.5, 6.5))),
                           TogglerBridge(3.0, button=True), Flat(4)]),
     # A monkey pelting the walk with bananas; a wall no hand reaches, and the bird carries you up;
-    # the chain of pads that opens the walls ahead.
-    Room("Falcon Roost", [Start(), CreatureSpot("Monkey"), BirdLift(4.0), Gap(2.4), ChainGate()]),
+    # the goo boss lobbing from its bay, the chain of pads that opens the walls ahead.
+    Room("Falcon Roost", [Start(), CreatureSpot("Monkey"), BirdLift(4.0), Gap(2.4), GooBay(), ChainGate()]),
     # A spring throws you up the tower; down in the cellar a chest with a fish beside a trapped
     # one, an ice floor and the polar bear in the corridor.
     Room("Bear Cellar", [Start(), SpringUp(3.6), PickupPoint("high_jump"), Gap(3.0, rise=-0.8),

@@ -151,9 +151,10 @@ const RoomRoute kRoutes[] = {
     // traps, beside the burning flagstones, the map button for the drawbridge.
     {"PowderStore", 3, {{0, 9}, {0, -3}, {0, 8, false, 3.5}, {0, 20.6f}, {0, 28}, {0, 31.5f}, {1.6f, 33},
                         {1.6f, 37}, {2.2f, 39}, {0, 39.2f, false, 1.5}, {0, 56.5f}}},
-    // Past the monkey's side, onto the bird's back; it flies up to the wall's top; the chained pads.
+    // Past the monkey's side, onto the bird's back; it flies up to the wall's top; on past the goo
+    // boss without stopping; the chained pads.
     {"FalconRoost", 4, {{-3, 12}, {0, 15.5f}, {0, 16.8f, true}, {0, 30, false, 3.5}, {0, 33.4f},
-                        {0, 37.5f, true}, {0, 55.5f}}},
+                        {0, 37.5f, true}, {-1.5f, 44}, {-1.5f, 51}, {0, 52.4f}, {0, 67.4f}}},
     // The spring up the tower, the jump down, the fish from the chest, over the ice and past the
     // bear; with its bowl, the fish into the bowl, back while it walks there, then past.
     {"BearCellar", 5, {{0, 12}, {0, 16.5f}, {0, 20.5f, true}, {1.2f, 26.5f}, {1.2f, 27.2f, false, 1.5},
@@ -211,6 +212,13 @@ TEST_F(WorldThreeTest, TheRockWallStandsUntilTheBombGoesOff) {
   EXPECT_TRUE(spot.IsBurning());
   ASSERT_TRUE(Route({{0, 28}, {0, 38, false, 4.5}}));
   EXPECT_TRUE(p().IsAlive);
+}
+
+TEST_F(WorldThreeTest, GooBossHitsAPlayerWhoStandsInItsRange) {
+  StartAt(4);
+  ASSERT_TRUE(Route({{-3, 12}, {0, 15.5f}, {0, 16.8f, true}, {0, 30, false, 3.5}, {0, 33.4f},
+                     {0, 37.5f, true}, {-1.5f, 46}}, 8));
+  EXPECT_TRUE(RunUntil([this] { return !p().IsAlive; }, 8));
 }
 
 TEST_F(WorldThreeTest, CellarChestGivesItsFish) {
