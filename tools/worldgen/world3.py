@@ -81,7 +81,8 @@ ROOMS = [
     # Bombers wait under their signs; a rampart beam, bear traps and burning flagstones, the world's
     # drawbridge.
     Room("Powder Store", [Start(), BomberYard(), Beam(7),
-                          TrapLane(10, (("BearTrap", -1.4, 2.5), ("BearTrap", 1.4, 2.5), ("DeadlyGround", -1.5, 6.5))),
+                          TrapLane(10, (("BearTrap", -1.4, 2.5), ("BearTrap", 1.4, 2.5),
+                                        ("DeadlyGround", -1.5, 6.5))),
                           TogglerBridge(3.0, button=True), Flat(4)]),
     # A monkey pelting the walk with bananas; a wall no hand reaches, and the bird carries you up;
     # the goo boss lobbing from its bay, the chain of pads that opens the walls ahead.
@@ -93,7 +94,8 @@ ROOMS = [
     # The cistern: the water monster's pool, floors that will not hold you, and the hungry monster
     # before its door.
     Room("Sunken Cistern", [Start(), CreatureSpot("WaterMonster", length=14), Ledge(1.8),
-                            CrumbleBridge(("Glass", "Vanish", "Collapse")), Gap(2.6), MonsterGate(), Flat(4)]),
+                            CrumbleBridge(("Glass", "Vanish", "Collapse")), Gap(2.6), MonsterGate(),
+                            Flat(4)]),
     # The turret walk: weave between them, past a timed blade and the trap creature, over the embers;
     # a shield waits.
     Room("Turret Walk", [Start(), PickupPoint("shield"), TurretRow(),
@@ -101,13 +103,13 @@ ROOMS = [
                          LavaGap(2.8), Flat(4)]),
     # The watchtower: the guard shows its face and runs; climb the ladder before it catches you.
     # A chest of provisions on top; the vent's air lifts you up the keep.
-    Room("Watchtower Chase", [Start(), FaceGuardYard(), Ladder(4.0), Flat(4), Chest(item="item_fish"), Updraft(),
-                              PickupPoint("jetpack"), Flat(4)]),
+    Room("Watchtower Chase", [Start(), FaceGuardYard(), Ladder(4.0), Flat(4), Chest(item="item_fish"),
+                              Updraft(), PickupPoint("jetpack"), Flat(4)]),
     # The warden's hall: a shield to take into the fight, the boss before its door and the launcher
-    # on the way in; the bridge its plate slides out, the spring-bomb
-    # stair and the getaway car under the end gate.
-    Room("Warden Hall", [Start(), PickupPoint("shield"), BossArena(), SlideBridge(), SpringUp(3.2, bomb=True),
-                         Gap(3.0, rise=-1.5), Flat(6), Getaway()]),
+    # on the way in; the bridge its plate slides out, the spring-bomb stair and the getaway car
+    # under the end gate.
+    Room("Warden Hall", [Start(), PickupPoint("shield"), BossArena(), SlideBridge(),
+                         SpringUp(3.2, bomb=True), Gap(3.0, rise=-1.5), Flat(6), Getaway()]),
 ]
 
 WORLD = NightWorld(3, "World 3", THEME, ROOMS, gate="end",
