@@ -295,8 +295,10 @@ const std::vector<std::string>& LevelObjectKinds() {
         // The player and its managers.
         "PlayerZ", "PlayerTriggerManagerZ", "StorageManagerZ", "ItemHolderZ", "BackPackZ",
         "ItemAttachmentZ", "InventoryBar", "LimitedInventoryBar", "ItemIconZ",
+        // Worn on the launcher item the player carries.
+        "RocketLauncherZ",
         // Spawned while playing.
-        "ItemZ", "BasicBulletZoo", "BananaMove", "TrapEffectZ"};
+        "ItemZ", "BasicBulletZoo", "BananaMove", "TrapEffectZ", "RocketBulletZ", "RocketGooBulletZ"};
     std::erase_if(names, [](const std::string& n) { return notKinds.contains(n); });
     std::sort(names.begin(), names.end());
     names.erase(std::unique(names.begin(), names.end()), names.end());
