@@ -1,6 +1,7 @@
 #include "game/game_types.h"
 
 #include "engine/content/type_registry.h"
+#include "game/autopilot/autopilot_link.h"
 #include "game/boosters/booster_types_z.h"
 #include "game/flow/app_manager_z.h"
 #include "game/flow/app_remote_datas_z.h"
@@ -75,6 +76,8 @@ void RegisterGameTypes() {
   TypeRegistry::RegisterData<GameAudioConfigZ>("GameAudioConfigZ");
   TypeRegistry::RegisterData<GameConfigsZ>("GameConfigsZ");
 
+  TypeRegistry::RegisterEnum<AutopilotMove>("AutopilotMove", {{"Jump", 0}, {"Walk", 1}});
+  TypeRegistry::RegisterComponent<AutopilotLink>("AutopilotLink");
   TypeRegistry::RegisterComponent<AppManagerZ>("AppManagerZ");
   TypeRegistry::RegisterComponent<DataManagerZ>("DataManagerZ");
   TypeRegistry::RegisterComponent<WorldLoaderZ>("WorldLoaderZ");

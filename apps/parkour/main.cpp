@@ -10,8 +10,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "apps/parkour/acknowledged_store.h"
 #include "apps/parkour/options.h"
@@ -22,6 +24,7 @@
 #include "engine/core/printable.h"
 #include "engine/host/headless_host.h"
 #include "engine/host/window_host.h"
+#include "engine/input/input_recorder.h"
 #include "engine/input/input_script_player.h"
 #include "engine/nav/nav_debug_view.h"
 #include "engine/physics/physics.h"
@@ -30,6 +33,7 @@
 #include "engine/store/watched_store.h"
 #include "game/flow/application_data.h"
 #include "game/flow/content_check.h"
+#include "game/autopilot/room_run.h"
 #include "game/flow/world_loader_z.h"
 #include "game/register_types.h"
 #include "kit/game_extensions.h"
@@ -135,13 +139,30 @@ int CheckContent(const Options& o, const char* argv0) {
   return 0;
 }
 
-int Run(const Options& o, const char* argv0) {
+// What the autopilot changes in a launch: a save of its own, its hands on the controls, and the
+// checks and log it has already set up for all its rooms.
+struct LaunchHooks {
+  std::unique_ptr<engine::Store> store;
+  std::function<void(engine::Engine&)> beforeFrame;
+  bool prepared = false;
+};
+
+// Writes `text` to `path` whole; false (with the error printed) when it cannot.
+bool WriteFile(const std::string& path, const std::string& text) {
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  const bool ok = f && std::fwrite(text.data(), 1, text.size(), f) == text.size();
+  if (f && std::fclose(f) != 0) return false;
+  if (!ok) std::fprintf(stderr, "error: --record-input: cannot write %s\n", path.c_str());
+  return ok;
+}
+
+int Run(const Options& o, const char* argv0, LaunchHooks hooks = {}) {
   using namespace engine;
   // A bad script stops the run before anything opens (main prints its "file:line: what").
   std::optional<InputScriptPlayer> script;
   if (!o.inputScript.empty()) script.emplace(LoadInputScript(o.inputScript));
   // Bad content stops the launch with the check's first line, before the save is touched.
-  {
+  if (!hooks.prepared) {
     std::string root;
     const ContentReport report = CheckContentAt(o, argv0, root);
     if (!report.ok()) {
@@ -152,7 +173,7 @@ int Run(const Options& o, const char* argv0) {
       return 1;
     }
   }
-  if (!o.log.empty() && !Log::Get().SetFile(o.log)) {
+  if (!hooks.prepared && !o.log.empty() && !Log::Get().SetFile(o.log)) {
     std::fprintf(stderr, "error: %s\n", Log::Get().fileError().c_str());
     return 1;
   }
@@ -160,7 +181,7 @@ int Run(const Options& o, const char* argv0) {
   // Held on the heap: in the browser the page's frame callback runs the game after Run returns.
   auto session = std::make_unique<Session>();
   session->script = std::move(script);
-  session->store = OpenSqliteStore(savePath);
+  session->store = hooks.store ? std::move(hooks.store) : OpenSqliteStore(savePath);
 #ifdef __EMSCRIPTEN__
   session->store = std::make_unique<WatchedStore>(std::move(session->store));
 #endif
@@ -207,7 +228,7 @@ int Run(const Options& o, const char* argv0) {
   if (app->physics) engine.Get<Physics>().Apply(*app->physics);
 
   // Without a log file the debug log is what a headless run shows on the console.
-  if (o.log.empty()) Log::Get().SetEchoInfo(true);
+  if (o.log.empty() && o.autopilot.empty()) Log::Get().SetEchoInfo(true);
   if (window) window->SetTitle(application.productName);
   Log::Info(application.productName + " " + application.version + ": content " + content.root() +
             ", save " + savePath);
@@ -236,9 +257,14 @@ int Run(const Options& o, const char* argv0) {
   FrameStats& stats = session->stats;
   const RunLimits limits{o.frames, o.seconds};
   // Before each frame: the script's events of the frame about to run, on both hosts.
-  const auto beforeFrame = [s = session.get()](Engine& e) {
+  // A person's play, recorded as it comes in (the autopilot keeps its own lines).
+  std::optional<InputRecorder> recorder;
+  if (!o.recordInput.empty() && o.autopilot.empty()) recorder.emplace();
+  const auto beforeFrame = [s = session.get(), &hooks, &recorder](Engine& e) {
     if (g_stop) e.Quit(0);
     if (s->script) s->script->Feed(e.input(), e.clocks().frameCount + 1);
+    if (hooks.beforeFrame) hooks.beforeFrame(e);
+    if (recorder) recorder->Capture(e.input(), e.clocks().frameCount + 1);
 #ifdef __EMSCRIPTEN__
     // The browser keeps the save only once synced: what the last frame stored goes now.
     if (static_cast<WatchedStore*>(s->store.get())->TakeWritten()) SyncSave();
@@ -256,10 +282,78 @@ int Run(const Options& o, const char* argv0) {
   Log::Info(fmt::format("stopped after {} frames, {:.2f} s of game time",
                         engine.clocks().frameCount, engine.clocks().time));
   if (o.stats) std::printf("%s\n", stats.Line().c_str());
+  if (recorder && !WriteFile(o.recordInput, recorder->text())) code = 1;
   // The game played on, but a file that was asked for is short (its error is printed).
   if (code == 0 && (!Log::Get().fileError().empty() || (analyticsFile && analyticsFile->failed())))
     code = 1;
   return code;
+}
+
+// Plays each chosen room from a fresh launch on a save whose frontier is that room, and prints
+// one line a room. A room is finished when the next room's checkpoint (or the world's gate) is
+// reached; it fails when the player is lost, dies too often or runs out of frames.
+int RunAutopilot(const Options& o, const char* argv0) {
+  using namespace engine;
+  {
+    std::string root;
+    const ContentReport report = CheckContentAt(o, argv0, root);
+    if (!report.ok()) {
+      std::fprintf(stderr, "error: %s\n", report.errors.front().c_str());
+      return 1;
+    }
+  }
+  std::vector<autopilot::RoomRun> rooms;
+  {
+    std::unique_ptr<Store> scratch = MakeMemoryStore();
+    Engine engine(EngineConfig{.seed = o.seed});
+    engine.SetStore(scratch.get());
+    rooms = autopilot::SelectRooms(autopilot::ListRooms(SetUpContent(engine, o, argv0)),
+                                   o.autopilot);
+  }
+  if (rooms.empty()) {
+    std::fprintf(stderr,
+                 "error: --autopilot: no room '%s' in the worlds (--check-content lists them)\n",
+                 Printable(o.autopilot).c_str());
+    return 1;
+  }
+  if (!o.log.empty() && !Log::Get().SetFile(o.log)) {
+    std::fprintf(stderr, "error: %s\n", Log::Get().fileError().c_str());
+    return 1;
+  }
+  std::error_code ec;
+  if (!o.recordInput.empty() && !fs::is_directory(o.recordInput) &&
+      !fs::create_directories(o.recordInput, ec)) {
+    std::fprintf(stderr, "error: --record-input: cannot make the folder %s\n",
+                 o.recordInput.c_str());
+    return 1;
+  }
+  int failed = 0;
+  for (const autopilot::RoomRun& room : rooms) {
+    LaunchHooks hooks;
+    hooks.store = MakeMemoryStore();
+    for (const std::string& key : room.unlocked) hooks.store->SetInt(key, 1);
+    hooks.prepared = true;
+    autopilot::Autopilot pilot(room.goal);
+    hooks.beforeFrame = [&pilot](Engine& e) {
+      pilot.BeforeFrame(e);
+      if (pilot.done()) e.Quit(0);
+    };
+    const int code = Run(o, argv0, std::move(hooks));
+    const bool finished = pilot.outcome() == autopilot::Outcome::Finished && code == 0;
+    std::printf("autopilot %s %s frames=%llu deaths=%d\n", room.room.c_str(),
+                finished ? "finished" : "failed",
+                static_cast<unsigned long long>(pilot.frames()), pilot.deaths());
+    if (!finished && !pilot.reason().empty())
+      std::fprintf(stderr, "autopilot %s: %s\n", room.room.c_str(), pilot.reason().c_str());
+    std::fflush(stdout);
+    if (!finished) ++failed;
+    if (!o.recordInput.empty() &&
+        !WriteFile((fs::path(o.recordInput) / (room.room + ".txt")).string(),
+                   autopilot::FrontierComment(room) + pilot.script()))
+      ++failed;
+    if (g_stop) break;
+  }
+  return failed ? 1 : 0;
 }
 
 }  // namespace
@@ -294,7 +388,8 @@ int main(int argc, char** argv) {
   try {
     // A program started with no argv[0] still finds its content from the working folder.
     const char* self = argc > 0 ? argv[0] : "parkour";
-    return o.checkContent ? CheckContent(o, self) : Run(o, self);
+    if (o.checkContent) return CheckContent(o, self);
+    return o.autopilot.empty() ? Run(o, self) : RunAutopilot(o, self);
   } catch (const std::exception& e) {
     // Bad content, an unusable save, or anything else nothing below could absorb: one line, a
     // non-zero code, never an abort.

@@ -108,6 +108,16 @@ constexpr Flag kFlags[] = {
      [](Options& o, std::string_view, std::string_view) { o.checkContent = true; }},
     {"--nav-debug", nullptr, "draw the navigation mesh and its links",
      [](Options& o, std::string_view, std::string_view) { o.navDebug = true; }},
+    {"--autopilot", "ROOM",
+     "play ROOM (a room ID, or all: every room of every world) through the controls and report",
+     [](Options& o, std::string_view f, std::string_view v) {
+       if (v.empty() || v.find_first_of("/\\ ") != std::string_view::npos)
+         Refuse(f, "a room ID such as w1_room1, or all", v);
+       o.autopilot = std::string(v);
+     }},
+    {"--record-input", "PATH",
+     "write the input played as an input script: to PATH, or PATH/<ROOM>.txt with --autopilot",
+     [](Options& o, std::string_view f, std::string_view v) { o.recordInput = Path(f, v); }},
     {"--help", nullptr, "list the flags and exit",
      [](Options& o, std::string_view, std::string_view) { o.help = true; }},
 };
@@ -153,6 +163,13 @@ Options ParseOptions(int argc, const char* const* args) {
           fmt::format("{} needs a value: {} {}", flag->name, flag->name, flag->value));
     }
     flag->set(o, flag->name, value);
+  }
+  // The autopilot plays on saves of its own, from each room's start, with its own hands.
+  if (!o.autopilot.empty()) {
+    for (const auto& [set, name] : {std::pair{!o.save.empty(), "--save"},
+                                    std::pair{!o.inputScript.empty(), "--input-script"},
+                                    std::pair{!o.scene.empty(), "--scene"}})
+      if (set) throw OptionError(fmt::format("--autopilot plays on its own: drop {}", name));
   }
   return o;
 }

@@ -25,6 +25,8 @@ struct Options {
   std::string scene;
   bool checkContent = false;
   bool navDebug = false;
+  std::string autopilot;    // a room ID, or "all"
+  std::string recordInput;  // a folder with --autopilot, else a file
   int width = 1280, height = 720;  // of the window; portrait when taller than wide
 };
 

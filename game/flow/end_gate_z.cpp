@@ -5,5 +5,6 @@
 #include "gui/gui_controller.h"
 
 void EndGateZ::OnPlayerEnter(PlayerZ&) {
+  OnEntered();
   KeltoExtension::GUI::GUIController::Ins()->Open(FlowScreens::kRestartGame);
 }

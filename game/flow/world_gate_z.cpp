@@ -11,6 +11,7 @@ void WorldGateZ::Reflect(engine::Reflector<WorldGateZ>& r) {
 }
 
 void WorldGateZ::OnPlayerEnter(PlayerZ&) {
+  OnEntered(worldData);
   if (!worldData) return;
   worldData->SetIsUnlocked(true);
   WorldDataZ* world = worldData;

@@ -1,0 +1,378 @@
+#include "game/autopilot/autopilot.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "engine/input/input_script.h"
+#include "engine/nav/navigation.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "game/flow/check_point_z.h"
+#include "game/flow/data/room_data_z.h"
+#include "game/flow/data/world_data_z.h"
+#include "game/flow/end_gate_z.h"
+#include "game/flow/gameplay_manager_z.h"
+#include "game/flow/world_gate_z.h"
+#include "game/player/input/control_position_joy_stick.h"
+#include "game/player/player_z.h"
+#include "game/screens/rip_gui_z.h"
+#include "game/screens/save_game_gui_z.h"
+
+namespace autopilot {
+
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+constexpr int kWalkMask =
+    engine::NavAreas::kAllAreas & ~engine::NavAreas::Mask(engine::NavAreas::kJump);
+constexpr int kFinger = 5;               // a finger the play screen's stick never takes
+constexpr uint64_t kSettleFrames = 10;   // after the player is first ready to move
+constexpr uint64_t kScreenFrames = 45;   // a screen's opening animation, before a tap
+constexpr uint64_t kStuckFrames = 180;   // without getting closer: plan again
+constexpr int kMaxReplans = 400;
+
+float Flat(const Vector3& a, const Vector3& b) { return std::hypot(b.x - a.x, b.z - a.z); }
+
+bool GroundUnder(const Vector3& p) {
+  engine::RaycastHit hit;
+  return engine::Physics::Get().Raycast(
+      p + Vector3(0, 1, 0), {0, -1, 0}, hit, 3,
+      {.triggers = engine::QueryTriggerInteraction::Ignore});
+}
+
+// The middle of a button on the screen, in pixels from the bottom-left corner.
+bool ButtonCentre(engine::ui::Button* button, Vector2& out) {
+  if (!button || !button->gameObject().activeInHierarchy()) return false;
+  auto* rect = button->GetComponent<engine::ui::RectTransform>();
+  if (!rect) return false;
+  Vector3 corners[4];
+  rect->GetWorldCorners(corners);
+  out = {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+  return true;
+}
+
+}  // namespace
+
+Autopilot::Autopilot(Goal goal, uint64_t frameCap) : goal_(std::move(goal)), frameCap_(frameCap) {
+  const auto finish = [this] {
+    if (done()) return;
+    outcome_ = Outcome::Finished;
+    frames_ = engine::Engine::Current().clocks().frameCount;
+  };
+  reachSub_ = CheckPointZ::OnReachRoom.Subscribe([this, finish](RoomDataZ* room) {
+    if (!goal_.room.empty() && room && room->HasSameID(goal_.room)) finish();
+  });
+  gateSub_ = WorldGateZ::OnEntered.Subscribe([this, finish](WorldDataZ* world) {
+    if (goal_.room.empty() && !goal_.world.empty() && world && world->HasSameID(goal_.world))
+      finish();
+  });
+  endSub_ = EndGateZ::OnEntered.Subscribe([this, finish] {
+    if (goal_.room.empty() && goal_.world.empty() && !goal_.point) finish();
+  });
+  deadSub_ = PlayerZ::OnDead.Subscribe([this] {
+    if (done()) return;
+    ++deaths_;
+    phase_ = Phase::Dead;
+    screenFrames_ = 0;
+    steps_.clear();
+    if (deaths_ > kMaxDeaths) Fail(fmt::format("died {} times", deaths_));
+  });
+}
+
+void Autopilot::Fail(std::string why) {
+  if (done()) return;
+  outcome_ = Outcome::Failed;
+  reason_ = std::move(why);
+  frames_ = frame_;
+}
+
+// Every event goes through the script parser, so that what is fed is exactly what a replay of
+// the written line feeds.
+void Autopilot::Emit(const std::string& event) {
+  const std::string line = fmt::format("{} {}", frame_, event);
+  const engine::InputScript parsed = engine::ParseInputScript(line, "autopilot");
+  for (const engine::ScriptEvent& e : parsed.events) engine::ApplyScriptEvent(e, engine_->input());
+  script_ += line;
+  script_ += '\n';
+}
+
+void Autopilot::SetStick(const Vector2& stick) {
+  // Hundredths: a steady heading writes no new line, and the text is the value.
+  const auto q = [](float v) {
+    const float r = std::round(v * 100.0f) / 100.0f;
+    return std::abs(r) < 0.005f ? 0.0f : r;
+  };
+  const Vector2 value{q(stick.x), q(stick.y)};
+  if (value == stick_) return;
+  stick_ = value;
+  Emit(fmt::format("stick {:.2f} {:.2f}", value.x, value.y));
+}
+
+// The touch stick's value is turned by the camera's yaw into the world: turn back.
+void Autopilot::Steer(const Vector3& worldDirection, float magnitude) {
+  const Vector3 flat(worldDirection.x, 0, worldDirection.z);
+  if (glm::dot(flat, flat) < 1e-8f) {
+    SetStick({0, 0});
+    return;
+  }
+  engine::Camera* cam = engine::Camera::main();
+  const float yaw = cam ? cam->transform().eulerAngles().y : 0.0f;
+  const Vector3 local =
+      glm::inverse(engine::math::Euler({0, yaw, 0})) * glm::normalize(flat) * magnitude;
+  SetStick({local.x, local.z});
+}
+
+void Autopilot::PressJump() {
+  if (spaceDown_) return;
+  Emit("key down Space");
+  spaceDown_ = true;
+}
+
+void Autopilot::Tap(const Vector2& at) {
+  touchAt_ = {std::round(at.x), std::round(at.y)};
+  Emit(fmt::format("touch down {} {:.0f} {:.0f}", kFinger, touchAt_.x, touchAt_.y));
+  touching_ = true;
+}
+
+void Autopilot::BeforeFrame(engine::Engine& engine) {
+  engine_ = &engine;
+  frame_ = engine.clocks().frameCount + 1;
+  if (done()) return;
+  // Presses last one frame.
+  if (spaceDown_) {
+    Emit("key up Space");
+    spaceDown_ = false;
+  }
+  if (touching_) {
+    Emit(fmt::format("touch up {} {:.0f} {:.0f}", kFinger, touchAt_.x, touchAt_.y));
+    touching_ = false;
+  }
+  if (++played_ > frameCap_) {
+    Fail(fmt::format("not finished in {} frames", frameCap_));
+    return;
+  }
+  frames_ = frame_;
+  GameplayManagerZ* gm = GameplayManagerZ::Ins();
+  PlayerZ* player = gm ? gm->player.Get() : nullptr;
+  if (!player) return;
+  engine::World& world = engine.world();
+  if (phase_ == Phase::Dead) {
+    SetStick({0, 0});
+    if (!player->IsAlive || !player->IsActivated) {
+      TapDeathScreens(world);
+      return;
+    }
+    phase_ = Phase::Waiting;
+    readyFrames_ = 0;
+  }
+  // The stick works while the play screen's joystick is up.
+  if (!player->IsAlive || !player->IsActivated || !world.FindObjectOfType<ControlPositionJoyStick>()) {
+    SetStick({0, 0});
+    readyFrames_ = 0;
+    return;
+  }
+  if (++readyFrames_ < kSettleFrames) return;
+  if (!built_ && !Prepare(world, *player)) return;
+  phase_ = Phase::Moving;
+  Drive(*player);
+}
+
+bool Autopilot::Prepare(engine::World& world, PlayerZ& player) {
+  if (!engine::Navigation::Get().hasMesh()) return false;
+  planner_ = RoutePlanner(player.moveConfigs ? Abilities::From(*player.moveConfigs) : Abilities{});
+  hazards_.Collect(world);
+  if (!planner_.Build(world, hazards_)) return false;
+  if (!LocateGoal(world)) {
+    Fail(goal_.room.empty() ? "no gate in the scene" : "no checkpoint for " + goal_.room);
+    return false;
+  }
+  built_ = true;
+  engine::Log::Info(fmt::format("autopilot: {} parts, {} moves, {} hazards, goal ({:.1f}, {:.1f}, {:.1f})",
+                                planner_.partCount(), planner_.moveCount(), hazards_.count(), goalPoint_.x,
+                                goalPoint_.y, goalPoint_.z));
+  return true;
+}
+
+bool Autopilot::LocateGoal(engine::World& world) {
+  const engine::Transform* target = nullptr;
+  if (goal_.point) {
+    goalPoint_ = goal_.position;
+    return true;
+  }
+  if (!goal_.room.empty()) {
+    std::vector<CheckPointZ*> checkpoints;
+    world.FindObjectsOfType(checkpoints, true);
+    for (CheckPointZ* c : checkpoints)
+      if (c->IsMine(goal_.room)) target = &c->transform();
+  } else if (!goal_.world.empty()) {
+    std::vector<WorldGateZ*> gates;
+    world.FindObjectsOfType(gates, true);
+    for (WorldGateZ* g : gates)
+      if (g->worldData && g->worldData->HasSameID(goal_.world)) target = &g->transform();
+  } else if (EndGateZ* end = world.FindObjectOfType<EndGateZ>(true)) {
+    target = &end->transform();
+  }
+  if (!target) return false;
+  goalPoint_ = target->position();
+  engine::NavHit hit;
+  if (engine::Navigation::Get().SamplePosition(goalPoint_, hit, 3.0f)) goalPoint_ = hit.position;
+  return true;
+}
+
+void Autopilot::TapDeathScreens(engine::World& world) {
+  Vector2 at;
+  bool found = false;
+  if (RipGUIZ* rip = world.FindObjectOfType<RipGUIZ>())
+    found = ButtonCentre(rip->replayButton.Get(), at);
+  if (!found)
+    if (ReviveGUIZ* revive = world.FindObjectOfType<ReviveGUIZ>())
+      found = ButtonCentre(revive->noThanksButton.Get(), at);
+  if (!found) {
+    screenFrames_ = 0;
+    return;
+  }
+  if (++screenFrames_ < kScreenFrames) return;
+  screenFrames_ = 0;
+  Tap(at);
+}
+
+void Autopilot::Replan(const Vector3& feet) {
+  step_ = 0;
+  stepFrames_ = airFrames_ = sinceProgress_ = 0;
+  jumped_ = false;
+  bestDistance_ = 1e9f;
+  if (++replans_ > kMaxReplans) {
+    Fail("lost its way");
+    return;
+  }
+  if (!planner_.Plan(feet, goalPoint_, steps_)) {
+    steps_.clear();
+    Fail(fmt::format("no way from ({:.1f}, {:.1f}, {:.1f})", feet.x, feet.y, feet.z));
+    return;
+  }
+  // The log shows each plan, for whoever wonders why a room was not finished.
+  static constexpr const char* kNames[] = {"walk", "jump", "climb", "wait"};
+  std::string line = fmt::format("autopilot: frame {} from ({:.1f}, {:.1f}, {:.1f}):", frame_,
+                                 feet.x, feet.y, feet.z);
+  for (const Step& s : steps_)
+    line += fmt::format(" {} ({:.1f}, {:.1f}, {:.1f})", kNames[static_cast<int>(s.kind)], s.to.x,
+                        s.to.y, s.to.z);
+  engine::Log::Info(line);
+}
+
+void Autopilot::Drive(PlayerZ& player) {
+  const Vector3 feet = player.FeetPosition();
+  const bool grounded =
+      player.IsGrounded() && !player.IsJumping && !player.IsClimbing && !player.IsClimbingLadder;
+  if (step_ >= steps_.size()) {
+    // Plans start from the ground.
+    if (!grounded) {
+      SetStick({0, 0});
+      return;
+    }
+    Replan(feet);
+    if (done() || steps_.empty()) return;
+  }
+  const Step& s = steps_[step_];
+  const bool last = step_ + 1 == steps_.size();
+  ++stepFrames_;
+  const auto next = [this] {
+    ++step_;
+    stepFrames_ = airFrames_ = sinceProgress_ = 0;
+    jumped_ = false;
+    bestDistance_ = 1e9f;
+  };
+  const float distance = Flat(feet, s.to);
+  if (distance < bestDistance_ - 0.05f) {
+    bestDistance_ = distance;
+    sinceProgress_ = 0;
+  } else if (++sinceProgress_ > kStuckFrames) {
+    steps_.clear();  // plan again from wherever this is
+    return;
+  }
+
+  switch (s.kind) {
+    case MoveKind::Walk: {
+      if (!grounded && ++airFrames_ > 20) {
+        // Walked off something: land, then plan again.
+        steps_.clear();
+        SetStick({0, 0});
+        return;
+      }
+      const bool arrived = distance < (last ? 0.15f : 0.3f) && std::abs(feet.y - s.to.y) < 1.2f;
+      if (arrived && !last) {
+        next();
+        return Drive(player);
+      }
+      // Along the mesh: the first corner that is not underfoot.
+      engine::NavPath path;
+      Vector3 aim = s.to;
+      if (engine::Navigation::Get().CalculatePath(feet, s.to, path, kWalkMask) !=
+          engine::NavPathStatus::Invalid)
+        for (const Vector3& c : path.corners)
+          if (Flat(feet, c) > 0.25f) {
+            aim = c;
+            break;
+          }
+      aim = hazards_.Avoid(feet, aim);
+      Steer(aim - feet, arrived ? 0.3f : 1.0f);
+      return;
+    }
+    case MoveKind::Jump: {
+      if (!jumped_) {
+        if (s.waitForGround && !GroundUnder(s.to)) {
+          SetStick({0, 0});
+          sinceProgress_ = 0;  // waiting is not being stuck
+          return;
+        }
+        Steer(s.to - feet);
+        PressJump();
+        jumped_ = true;
+        return;
+      }
+      if (!grounded) ++airFrames_;
+      if (grounded && stepFrames_ > 8) {
+        // Landed: wherever that is, the next plan starts there.
+        next();
+        if (step_ < steps_.size() && planner_.PartOf(feet) == planner_.PartOf(s.to)) return;
+        steps_.clear();
+        return;
+      }
+      Steer(s.to - feet, distance < 0.2f ? 0.0f : 1.0f);
+      return;
+    }
+    case MoveKind::Climb: {
+      if (grounded && distance < 0.6f && std::abs(feet.y - s.to.y) < 0.6f) {
+        next();
+        return;
+      }
+      Steer(s.to - feet);
+      // Walking into the ledge has not started a climb: jump at it.
+      if (grounded && sinceProgress_ > 20 && !jumped_) {
+        PressJump();
+        jumped_ = true;
+      }
+      if (grounded && sinceProgress_ > 60) jumped_ = false;
+      return;
+    }
+    case MoveKind::Wait: {
+      SetStick({0, 0});
+      sinceProgress_ = 0;
+      if (step_ + 1 < steps_.size() && Flat(feet, steps_[step_ + 1].from) < 1.0f) next();
+      else if (stepFrames_ > 60 * 60) steps_.clear();
+      return;
+    }
+  }
+}
+
+}  // namespace autopilot

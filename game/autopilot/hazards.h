@@ -1,0 +1,42 @@
+#pragma once
+// What the autopilot keeps away from: the level's traps (colliders tagged "Trap" or
+// "DeadGround") and the guards, read where they are each time they are asked about.
+#include <vector>
+
+#include "engine/core/handle.h"
+#include "engine/core/math.h"
+
+namespace engine {
+class Collider;
+class GameObject;
+class World;
+}  // namespace engine
+
+namespace autopilot {
+
+class Hazards {
+ public:
+  // How far from a trap's box the feet keep, and from a guard.
+  static constexpr float kMargin = 0.5f;
+  static constexpr float kGuardRadius = 2.5f;
+
+  void Collect(engine::World& world);
+  // Within the margin of a hazard at the height of `feet`.
+  bool Near(const engine::Vector3& feet) const;
+  // Where to head for on the way from `feet` to `aim`: `aim` itself, or the corner of the first
+  // hazard in the way that goes round it the shortest (and stays on the mesh).
+  engine::Vector3 Avoid(const engine::Vector3& feet, const engine::Vector3& aim) const;
+  size_t count() const { return traps_.size() + guards_.size(); }
+
+ private:
+  struct Box {
+    engine::Vector2 min, max;
+    float yMin, yMax;
+  };
+  void Boxes(const engine::Vector3& feet, float margin, std::vector<Box>& out) const;
+  std::vector<engine::Ref<engine::Collider>> traps_;
+  std::vector<engine::Ref<engine::GameObject>> guards_;
+  mutable std::vector<Box> boxes_;  // kept between calls: no allocation per frame
+};
+
+}  // namespace autopilot

@@ -1,0 +1,290 @@
+#include "game/autopilot/route_planner.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <numeric>
+#include <utility>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/nav/nav_mesh_link.h"
+#include "engine/nav/navigation.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "game/autopilot/autopilot_link.h"
+#include "game/autopilot/hazards.h"
+#include "game/bots/climb_link.h"
+#include "game/player/player_move_configs_z.h"
+
+namespace autopilot {
+
+using engine::Vector3;
+
+namespace {
+
+// Walking only: the mesh's links are moves of their own here.
+constexpr int kWalkMask = engine::NavAreas::kAllAreas & ~engine::NavAreas::Mask(engine::NavAreas::kJump);
+// A hint's end this close to another hint's start is the same place.
+constexpr float kSamePlace = 1.5f;
+// Border samples: spacing along an edge, and how far inside the mesh they sit.
+constexpr float kSampleSpacing = 0.6f;
+constexpr float kSampleInset = 0.15f;
+// A jump costs as much as this much walking, so that a walk round is taken when there is one.
+constexpr float kJumpPenalty = 3;
+
+float Flat(const Vector3& a, const Vector3& b) { return std::hypot(b.x - a.x, b.z - a.z); }
+
+int64_t Key(const Vector3& v) {
+  const auto q = [](float f) { return static_cast<int64_t>(std::lround(f * 50.0f)) & 0x1fffff; };
+  return (q(v.x) << 42) | (q(v.y) << 21) | q(v.z);
+}
+
+// The level between two points at chest height above the higher one, and above the take-off.
+bool ClearBetween(const Vector3& a, const Vector3& b) {
+  engine::Physics& physics = engine::Physics::Get();
+  const engine::QueryFilter solid{.triggers = engine::QueryTriggerInteraction::Ignore};
+  const float top = std::max(a.y, b.y) + 1.0f;
+  engine::RaycastHit hit;
+  if (physics.Raycast(a + Vector3(0, 0.3f, 0), {0, 1, 0}, hit, top - a.y - 0.3f + 0.5f, solid))
+    return false;
+  const Vector3 from(a.x, top, a.z), to(b.x, top, b.z);
+  const float d = glm::length(to - from);
+  return d < 1e-4f || !physics.Raycast(from, (to - from) / d, hit, d, solid);
+}
+
+}  // namespace
+
+Abilities Abilities::From(const PlayerMoveConfigsZ& c) {
+  Abilities a;
+  a.gravity = c.Gravity > 0 ? c.Gravity : 30.0f;
+  a.jumpSpeed = c.NormalJumpForce;
+  a.runSpeed = c.BaseMoveSpeed;
+  a.ledgeReach = c.ClimbConfig.RaycastHeight;
+  a.safeDrop = c.DieByFall < 0 ? 0.8f * c.DieByFall * c.DieByFall / (2 * a.gravity) : 8.0f;
+  return a;
+}
+
+float Abilities::AirTime(float rise) const {
+  const float v = jumpSpeed;
+  return (v + std::sqrt(std::max(0.0f, v * v - 2 * gravity * rise))) / gravity;
+}
+
+bool RoutePlanner::SameWalk(const Vector3& a, const Vector3& b) const {
+  engine::NavPath path;
+  return engine::Navigation::Get().CalculatePath(a, b, path, kWalkMask) ==
+         engine::NavPathStatus::Complete;
+}
+
+int RoutePlanner::PartOf(const Vector3& p) const {
+  std::vector<size_t> order(parts_.size());
+  std::iota(order.begin(), order.end(), size_t{0});
+  std::sort(order.begin(), order.end(), [&](size_t x, size_t y) {
+    return glm::length(parts_[x] - p) < glm::length(parts_[y] - p);
+  });
+  for (size_t i : order) {
+    if (offMesh_[i]) {
+      if (glm::length(parts_[i] - p) < kSamePlace) return static_cast<int>(i);
+      continue;
+    }
+    if (SameWalk(p, parts_[i])) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+int RoutePlanner::PartOfSample(const Vector3& p, bool create) {
+  const int found = PartOf(p);
+  if (found >= 0 || !create) return found;
+  engine::NavHit hit;
+  const bool onMesh = engine::Navigation::Get().SamplePosition(p, hit, 1.0f);
+  parts_.push_back(p);
+  offMesh_.push_back(!onMesh);
+  return static_cast<int>(parts_.size() - 1);
+}
+
+int RoutePlanner::AddNode(const Vector3& p, int part) {
+  nodes_.push_back({p, part});
+  return static_cast<int>(nodes_.size() - 1);
+}
+
+bool RoutePlanner::Build(engine::World& world, const Hazards& hazards) {
+  parts_.clear();
+  offMesh_.clear();
+  nodes_.clear();
+  edges_.clear();
+  engine::Navigation& nav = engine::Navigation::Get();
+  std::vector<Vector3> tris;
+  nav.DebugTriangles(tris);
+  if (tris.empty()) return false;
+
+  // Border edges: those of one triangle only (a polygon's fan shares its inner edges, and
+  // neighbouring polygons share their vertices).
+  struct EdgeUse {
+    Vector3 a, b, inner;
+    int uses = 0;
+  };
+  std::map<std::pair<int64_t, int64_t>, EdgeUse> edges;
+  for (size_t t = 0; t + 2 < tris.size(); t += 3)
+    for (int e = 0; e < 3; ++e) {
+      const Vector3& a = tris[t + static_cast<size_t>(e)];
+      const Vector3& b = tris[t + static_cast<size_t>((e + 1) % 3)];
+      const Vector3& c = tris[t + static_cast<size_t>((e + 2) % 3)];
+      int64_t ka = Key(a), kb = Key(b);
+      if (ka > kb) std::swap(ka, kb);
+      EdgeUse& use = edges[{ka, kb}];
+      if (use.uses++ == 0) use = {a, b, c, 1};
+    }
+  std::vector<Vector3> samples, normals;
+  std::vector<int> samplePart;
+  for (const auto& [key, use] : edges) {
+    if (use.uses != 1) continue;
+    const Vector3 along = use.b - use.a;
+    const float len = std::hypot(along.x, along.z);
+    if (len < 0.05f) continue;
+    Vector3 out(along.z / len, 0, -along.x / len);
+    if (glm::dot(out, use.inner - use.a) > 0) out = -out;
+    const int n = std::max(1, static_cast<int>(len / kSampleSpacing));
+    // One triangle's samples share its part: one query for all of them.
+    const Vector3 first = use.a + along * (0.5f / static_cast<float>(n)) - out * kSampleInset;
+    const int part = PartOfSample(first, true);
+    for (int i = 0; i < n; ++i) {
+      const float t = (static_cast<float>(i) + 0.5f) / static_cast<float>(n);
+      samples.push_back(use.a + along * t - out * kSampleInset);
+      normals.push_back(out);
+      samplePart.push_back(part);
+    }
+  }
+
+  // Jumps and climbs between parts, from one border sample to another.
+  const Abilities& ab = abilities_;
+  std::map<int, int> nodeOfSample;
+  const auto nodeOf = [&](int s) {
+    auto [it, added] = nodeOfSample.try_emplace(s, 0);
+    if (added) it->second = AddNode(samples[static_cast<size_t>(s)], samplePart[static_cast<size_t>(s)]);
+    return it->second;
+  };
+  const int count = static_cast<int>(samples.size());
+  for (int i = 0; i < count; ++i) {
+    const Vector3& a = samples[static_cast<size_t>(i)];
+    for (int j = 0; j < count; ++j) {
+      if (samplePart[static_cast<size_t>(i)] == samplePart[static_cast<size_t>(j)]) continue;
+      const Vector3& b = samples[static_cast<size_t>(j)];
+      const float d = Flat(a, b);
+      const float dh = b.y - a.y;
+      if (d < 0.2f || dh < -ab.safeDrop) continue;
+      // The feet need only rise to where the hands reach the ledge.
+      const float rise = std::max(0.0f, dh - 0.75f * ab.ledgeReach);
+      if (rise > 0.9f * ab.jumpHeight()) continue;
+      const float reach = 0.85f * ab.runSpeed * ab.AirTime(dh < 0 ? dh : rise) + 0.4f;
+      if (d > reach) continue;
+      const Vector3 u((b.x - a.x) / d, 0, (b.z - a.z) / d);
+      if (glm::dot(u, normals[static_cast<size_t>(i)]) < 0.3f ||
+          glm::dot(-u, normals[static_cast<size_t>(j)]) < 0.3f)
+        continue;
+      if (hazards.Near(a) || hazards.Near(b) || !ClearBetween(a, b)) continue;
+      edges_.push_back({nodeOf(i), nodeOf(j), MoveKind::Jump,
+                        d + 1.5f * std::max(0.0f, dh) + kJumpPenalty, false});
+    }
+  }
+
+  // The room's own links: the rivals' and the hints.
+  std::vector<engine::NavMeshLink*> links;
+  world.FindObjectsOfType(links);
+  for (engine::NavMeshLink* l : links) {
+    const int pa = PartOfSample(l->worldStart(), false), pb = PartOfSample(l->worldEnd(), false);
+    if (pa < 0 || pb < 0 || pa == pb) continue;
+    const MoveKind kind = l->GetComponent<NPBot::ClimbLink>() ? MoveKind::Climb : MoveKind::Jump;
+    const float cost = glm::length(l->worldEnd() - l->worldStart()) + kJumpPenalty;
+    const int na = AddNode(l->worldStart(), pa), nb = AddNode(l->worldEnd(), pb);
+    edges_.push_back({na, nb, kind, cost, false});
+    if (l->bidirectional) edges_.push_back({nb, na, kind, cost, false});
+  }
+  std::vector<AutopilotLink*> hints;
+  world.FindObjectsOfType(hints);
+  for (AutopilotLink* h : hints) {
+    const int pa = PartOfSample(h->worldStart(), true), pb = PartOfSample(h->worldEnd(), true);
+    if (pa == pb) continue;
+    const MoveKind kind = h->move == AutopilotMove::Walk ? MoveKind::Climb : MoveKind::Jump;
+    edges_.push_back({AddNode(h->worldStart(), pa), AddNode(h->worldEnd(), pb), kind,
+                      glm::length(h->worldEnd() - h->worldStart()) + kJumpPenalty,
+                      h->waitForGround});
+  }
+  return true;
+}
+
+bool RoutePlanner::Plan(const Vector3& from, const Vector3& goal, std::vector<Step>& out) const {
+  out.clear();
+  const int sp = PartOf(from), gp = PartOf(goal);
+  if (sp < 0 || gp < 0) return false;
+  if (sp == gp) {
+    out.push_back({offMesh_[static_cast<size_t>(sp)] ? MoveKind::Wait : MoveKind::Walk, from, goal});
+    return true;
+  }
+  // Nodes, then the start and the goal. Standing at a node, one may walk (or wait) to any node
+  // of its part, or take a move that leaves from it.
+  const int n = static_cast<int>(nodes_.size());
+  const int start = n, target = n + 1;
+  const auto pos = [&](int i) { return i == start ? from : i == target ? goal : nodes_[static_cast<size_t>(i)].pos; };
+  const auto part = [&](int i) { return i == start ? sp : i == target ? gp : nodes_[static_cast<size_t>(i)].part; };
+  std::vector<std::vector<int>> outgoing(static_cast<size_t>(n));
+  for (size_t e = 0; e < edges_.size(); ++e) outgoing[static_cast<size_t>(edges_[e].from)].push_back(static_cast<int>(e));
+  std::vector<std::vector<int>> byPart(parts_.size());
+  for (int i = 0; i < n; ++i) byPart[static_cast<size_t>(nodes_[static_cast<size_t>(i)].part)].push_back(i);
+  byPart[static_cast<size_t>(gp)].push_back(target);
+
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  std::vector<float> dist(static_cast<size_t>(n + 2), kInf);
+  std::vector<int> prev(static_cast<size_t>(n + 2), -1), via(static_cast<size_t>(n + 2), -1);
+  std::vector<bool> done(static_cast<size_t>(n + 2), false);
+  dist[static_cast<size_t>(start)] = 0;
+  for (;;) {
+    int u = -1;
+    for (int i = 0; i < n + 2; ++i)
+      if (!done[static_cast<size_t>(i)] && dist[static_cast<size_t>(i)] < kInf &&
+          (u < 0 || dist[static_cast<size_t>(i)] < dist[static_cast<size_t>(u)]))
+        u = i;
+    if (u < 0 || u == target) break;
+    done[static_cast<size_t>(u)] = true;
+    const float du = dist[static_cast<size_t>(u)];
+    // A node reached by walking leaves by a move; one reached by a move may also walk on.
+    const bool walked = via[static_cast<size_t>(u)] == -1 && u != start;
+    if (!walked)
+      for (int w : byPart[static_cast<size_t>(part(u))]) {
+        if (w == u) continue;
+        const float c = du + glm::length(pos(w) - pos(u));
+        if (c < dist[static_cast<size_t>(w)]) {
+          dist[static_cast<size_t>(w)] = c;
+          prev[static_cast<size_t>(w)] = u;
+          via[static_cast<size_t>(w)] = -1;
+        }
+      }
+    if (u < n)
+      for (int e : outgoing[static_cast<size_t>(u)]) {
+        const Edge& edge = edges_[static_cast<size_t>(e)];
+        const float c = du + edge.cost;
+        if (c < dist[static_cast<size_t>(edge.to)]) {
+          dist[static_cast<size_t>(edge.to)] = c;
+          prev[static_cast<size_t>(edge.to)] = u;
+          via[static_cast<size_t>(edge.to)] = e;
+        }
+      }
+  }
+  if (dist[static_cast<size_t>(target)] == kInf) return false;
+  for (int v = target; v != start; v = prev[static_cast<size_t>(v)]) {
+    const int u = prev[static_cast<size_t>(v)];
+    const int e = via[static_cast<size_t>(v)];
+    if (e >= 0) {
+      const Edge& edge = edges_[static_cast<size_t>(e)];
+      out.push_back({edge.kind, pos(u), pos(v), edge.waitForGround});
+    } else {
+      out.push_back({offMesh_[static_cast<size_t>(part(u))] ? MoveKind::Wait : MoveKind::Walk, pos(u), pos(v)});
+    }
+  }
+  std::reverse(out.begin(), out.end());
+  return true;
+}
+
+}  // namespace autopilot

@@ -1,0 +1,129 @@
+// The route planner on small rooms built in code: which moves it finds from the mesh alone,
+// which it refuses, and the room links it takes.
+#include "game/autopilot/route_planner.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "game/autopilot/hazards.h"
+#include "game/bots/off_mesh_link_extension.h"
+#include "tests/engine/nav/nav_fixture.h"
+
+namespace {
+
+using autopilot::Abilities;
+using autopilot::MoveKind;
+using autopilot::RoutePlanner;
+using autopilot::Step;
+using engine::Vector3;
+
+struct Box {
+  float x0, x1, z0, z1, top;
+};
+
+struct Case {
+  std::string name;
+  std::vector<Box> boxes;
+  Vector3 goal;
+  bool found;
+  int jumps;  // moves that leave the mesh on the way (0: walk only)
+};
+
+class RoutePlannerTest : public engine::test::NavTest {
+ protected:
+  // The shipped worlds' bake settings, for the player's size.
+  void Bake() {
+    engine::NavMeshSurface* s = Surface();
+    s->settings = {.agentRadius = 0.35f, .agentHeight = 1.8f, .agentClimb = 0.4f,
+                   .agentSlope = 40, .cellSize = 0.15f, .cellHeight = 0.1f, .tileSize = 64};
+    Frames(2);
+  }
+  bool Plan(const Vector3& from, const Vector3& goal) {
+    hazards.Collect(engine.world());
+    if (!planner.Build(engine.world(), hazards)) return false;
+    return planner.Plan(from, goal, steps);
+  }
+  int Jumps() const {
+    int n = 0;
+    for (const Step& s : steps) n += s.kind == MoveKind::Jump || s.kind == MoveKind::Climb;
+    return n;
+  }
+
+  RoutePlanner planner{Abilities{}};  // a jump of 1.5 m, 3.8 m long at 6 m/s
+  autopilot::Hazards hazards;
+  std::vector<Step> steps;
+};
+
+TEST_F(RoutePlannerTest, FindsTheMovesARoomNeedsFromItsMeshAlone) {
+  const Box start{-3, 3, 0, 6, 0};
+  const std::vector<Case> cases = {
+      {"one floor", {{-3, 3, 0, 14, 0}}, {0, 0, 12}, true, 0},
+      {"a 2 m gap", {start, {-3, 3, 8, 14, 0}}, {0, 0, 12}, true, 1},
+      {"a 1.2 m block across the way, then down",
+       {{-3, 3, 0, 4, 0}, {-3, 3, 4, 6, 1.2f}, {-3, 3, 6, 12, 0}}, {0, 0, 10}, true, 2},
+      {"a ledge 2.5 m up", {start, {-3, 3, 6, 12, 2.5f}}, {0, 2.5f, 10}, true, 1},
+      {"a drop of 4 m", {{-3, 3, 0, 6, 4}, {-3, 3, 6, 12, 0}}, {0, 0, 10}, true, 1},
+      {"a 6 m gap", {start, {-3, 3, 12, 18, 0}}, {0, 0, 16}, false, 0},
+      {"a wall 5 m up", {start, {-3, 3, 6, 12, 5}}, {0, 5, 10}, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int i = 0;
+    for (const Box& b : c.boxes) Block("Box " + std::to_string(i++), b.x0, b.x1, b.z0, b.z1, b.top, 1);
+    Bake();
+    ASSERT_EQ(Plan({0, c.boxes.front().top, 1}, c.goal), c.found);
+    if (c.found) {
+      EXPECT_EQ(Jumps(), c.jumps);
+      ASSERT_FALSE(steps.empty());
+      EXPECT_LT(glm::length(steps.back().to - c.goal), 0.01f);
+      // Each step begins where the one before it ends.
+      for (size_t k = 1; k < steps.size(); ++k)
+        EXPECT_LT(glm::length(steps[k].from - steps[k - 1].to), 0.01f) << "step " << k;
+    }
+    engine.world().DestroyAll();
+    Frames(1);
+  }
+}
+
+TEST_F(RoutePlannerTest, NoJumpLandsOnATrap) {
+  Block("Start", -3, 3, 0, 6);
+  Block("Far", -3, 3, 8, 14);
+  // Spikes over the far side's middle: the way lands beside them.
+  engine::GameObject* spikes = Block("Spikes", -1.5f, 1.5f, 8, 10, 0.5f, 0.5f);
+  spikes->SetTag("Trap");
+  Bake();
+  ASSERT_TRUE(Plan({0, 0, 1}, {0, 0, 13}));
+  ASSERT_EQ(Jumps(), 1);
+  for (const Step& s : steps) {
+    if (s.kind == MoveKind::Jump) {
+      EXPECT_GT(std::abs(s.to.x), 1.5f + autopilot::Hazards::kMargin);
+    }
+  }
+  // Walking across, past the spikes: round their corner on the mesh's side, not through them.
+  const Vector3 aim = hazards.Avoid({-2.4f, 0, 9}, {2.4f, 0, 9});
+  EXPECT_LT(aim.x, -1.5f - autopilot::Hazards::kMargin);
+  EXPECT_GT(aim.z, 10 + autopilot::Hazards::kMargin);
+  // Nothing in the way: straight on.
+  EXPECT_EQ(hazards.Avoid({-2.4f, 0, 12}, {2.4f, 0, 12}), Vector3(2.4f, 0, 12));
+}
+
+TEST_F(RoutePlannerTest, TakesTheRoomsOwnLinkWhereNoJumpReaches) {
+  Block("Start", -3, 3, 0, 6);
+  Block("Far", -3, 3, 12, 18);
+  engine::NavMeshLink* link = Link({0, 0, 5.5f}, {0, 0, 12.5f}, false);
+  link->gameObject().AddComponent<NPBot::OffMeshLinkExtension>();
+  Bake();
+  ASSERT_TRUE(Plan({0, 0, 1}, {0, 0, 16}));
+  ASSERT_EQ(Jumps(), 1);
+  const auto jump = std::find_if(steps.begin(), steps.end(),
+                                 [](const Step& s) { return s.kind == MoveKind::Jump; });
+  EXPECT_NEAR(jump->from.z, 5.5f, 0.01f);
+  EXPECT_NEAR(jump->to.z, 12.5f, 0.01f);
+  // One way only: there is no way back.
+  EXPECT_FALSE(Plan({0, 0, 16}, {0, 0, 1}));
+}
+
+}  // namespace
