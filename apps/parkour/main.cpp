@@ -177,7 +177,9 @@ int Run(const Options& o, const char* argv0, LaunchHooks hooks = {}) {
     std::fprintf(stderr, "error: %s\n", Log::Get().fileError().c_str());
     return 1;
   }
-  const std::string savePath = o.save.empty() ? DefaultSavePath("parkour") : o.save;
+  const std::string savePath = hooks.store          ? std::string("in memory, the autopilot's own")
+                               : o.save.empty() ? DefaultSavePath("parkour")
+                                                : o.save;
   // Held on the heap: in the browser the page's frame callback runs the game after Run returns.
   auto session = std::make_unique<Session>();
   session->script = std::move(script);

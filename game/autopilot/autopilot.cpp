@@ -133,9 +133,16 @@ void Autopilot::Steer(const Vector3& worldDirection, float magnitude) {
 }
 
 void Autopilot::PressJump() {
-  if (spaceDown_) return;
+  if (spaceDown_ || upHeld_) return;
   Emit("key down Space");
   spaceDown_ = true;
+}
+
+// Space held is the up control in water.
+void Autopilot::HoldUp(bool hold) {
+  if (hold == upHeld_ || spaceDown_) return;
+  upHeld_ = hold;
+  Emit(hold ? "key down Space" : "key up Space");
 }
 
 void Autopilot::Tap(const Vector2& at) {
@@ -261,7 +268,7 @@ void Autopilot::Replan(const Vector3& feet) {
     return;
   }
   // The log shows each plan, for whoever wonders why a room was not finished.
-  static constexpr const char* kNames[] = {"walk", "jump", "climb", "wait"};
+  static constexpr const char* kNames[] = {"walk", "jump", "climb", "wait", "ladder", "swim"};
   std::string line = fmt::format("autopilot: frame {} from ({:.1f}, {:.1f}, {:.1f}):", frame_,
                                  feet.x, feet.y, feet.z);
   for (const Step& s : steps_)
@@ -286,6 +293,7 @@ void Autopilot::Drive(PlayerZ& player) {
   const Step& s = steps_[step_];
   const bool last = step_ + 1 == steps_.size();
   ++stepFrames_;
+  if (s.kind != MoveKind::Swim && !(s.kind == MoveKind::Walk && player.IsSwimming)) HoldUp(false);
   const auto next = [this] {
     ++step_;
     stepFrames_ = airFrames_ = sinceProgress_ = 0;
@@ -326,6 +334,32 @@ void Autopilot::Drive(PlayerZ& player) {
           }
       aim = hazards_.Avoid(feet, aim);
       Steer(aim - feet, arrived ? 0.3f : 1.0f);
+      // Water on the way: stay up with the end.
+      HoldUp(player.IsSwimming && feet.y < s.to.y - 0.2f);
+      return;
+    }
+    case MoveKind::Swim: {
+      if (grounded && !player.IsSwimming && distance < 0.8f) {
+        next();
+        return;
+      }
+      Steer(s.to - feet);
+      HoldUp(player.IsSwimming && (feet.y < s.to.y + 0.3f));
+      return;
+    }
+    case MoveKind::Ladder: {
+      if (grounded && !player.IsClimbingLadder && std::abs(feet.y - s.to.y) < 0.5f &&
+          distance < 1.0f) {
+        next();
+        return;
+      }
+      // On the ladder the stick's forward is up, whichever way the camera looks.
+      if (player.IsClimbingLadder) {
+        SetStick({0, 1});
+        sinceProgress_ = 0;
+      } else {
+        Steer(s.to - feet);
+      }
       return;
     }
     case MoveKind::Jump: {

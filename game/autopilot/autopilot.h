@@ -80,6 +80,7 @@ class Autopilot {
   void SetStick(const engine::Vector2& stick);
   void Steer(const engine::Vector3& worldDirection, float magnitude = 1);
   void PressJump();
+  void HoldUp(bool hold);
   void Tap(const engine::Vector2& screen);
   bool Prepare(engine::World& world, PlayerZ& player);
   bool LocateGoal(engine::World& world);
@@ -111,7 +112,8 @@ class Autopilot {
   int replans_ = 0;
 
   engine::Vector2 stick_{0, 0};
-  bool spaceDown_ = false;
+  bool spaceDown_ = false;  // pressed this frame, let go the next
+  bool upHeld_ = false;     // held while swimming up
   bool touching_ = false;
   engine::Vector2 touchAt_{0, 0};
   uint64_t screenFrames_ = 0;     // frames a death screen has been up

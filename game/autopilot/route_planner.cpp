@@ -19,6 +19,7 @@
 #include "game/autopilot/hazards.h"
 #include "game/bots/climb_link.h"
 #include "game/player/player_move_configs_z.h"
+#include "game/player/volumes/under_water_trigger.h"
 
 namespace autopilot {
 
@@ -64,6 +65,7 @@ Abilities Abilities::From(const PlayerMoveConfigsZ& c) {
   a.jumpSpeed = c.NormalJumpForce;
   a.runSpeed = c.BaseMoveSpeed;
   a.ledgeReach = c.ClimbConfig.RaycastHeight;
+  a.ladderLayers = c.LadderCast.Layer;
   a.safeDrop = c.DieByFall < 0 ? 0.8f * c.DieByFall * c.DieByFall / (2 * a.gravity) : 8.0f;
   return a;
 }
@@ -190,6 +192,9 @@ bool RoutePlanner::Build(engine::World& world, const Hazards& hazards) {
     }
   }
 
+  AddLadders(world);
+  AddSwims(world, samples, samplePart);
+
   // The room's own links: the rivals' and the hints.
   std::vector<engine::NavMeshLink*> links;
   world.FindObjectsOfType(links);
@@ -213,6 +218,67 @@ bool RoutePlanner::Build(engine::World& world, const Hazards& hazards) {
                       h->waitForGround});
   }
   return true;
+}
+
+// A ladder goes from the mesh at its foot, on any side, to the mesh at its top.
+void RoutePlanner::AddLadders(engine::World& world) {
+  if (!abilities_.ladderLayers) return;
+  engine::Navigation& nav = engine::Navigation::Get();
+  std::vector<engine::Collider*> colliders;
+  world.FindObjectsOfType(colliders);
+  for (engine::Collider* c : colliders) {
+    if (c->isTrigger() || !(abilities_.ladderLayers & (1 << c->gameObject().layer()))) continue;
+    const engine::Bounds b = c->bounds();
+    const Vector3 mid = b.center(), ext = b.extents();
+    // Climbed from in front of its face: across its thin side, from the side the mesh is on.
+    const Vector3 across = ext.x < ext.z ? Vector3(1, 0, 0) : Vector3(0, 0, 1);
+    const float depth = std::min(ext.x, ext.z);
+    for (const float sign : {1.0f, -1.0f}) {
+      const Vector3 out = across * sign;
+      const Vector3 probe = Vector3(mid.x, b.min.y, mid.z) + out * (depth + 0.6f);
+      engine::NavHit foot, top;
+      if (!nav.SamplePosition(probe, foot, 1.0f) || Flat(foot.position, probe) > 0.5f ||
+          std::abs(foot.position.y - b.min.y) > 1.0f)
+        continue;
+      if (!nav.SamplePosition(Vector3(mid.x, b.max.y, mid.z) - out * (depth + 0.4f), top, 1.5f) ||
+          top.position.y < b.max.y - 1.0f)
+        continue;
+      const int pa = PartOf(foot.position), pb = PartOf(top.position);
+      if (pa < 0 || pb < 0 || pa == pb) continue;
+      edges_.push_back({AddNode(foot.position, pa), AddNode(top.position, pb), MoveKind::Ladder,
+                        glm::length(top.position - foot.position) * 2 + kJumpPenalty, false});
+    }
+  }
+}
+
+// Water joins the parts whose borders touch the same volume: swim from one to the other.
+void RoutePlanner::AddSwims(engine::World& world, const std::vector<Vector3>& samples,
+                            const std::vector<int>& parts) {
+  std::vector<UnderWaterTrigger*> waters;
+  world.FindObjectsOfType(waters);
+  for (UnderWaterTrigger* w : waters) {
+    const engine::Collider* c = w->GetComponent<engine::Collider>();
+    if (!c) continue;
+    engine::Bounds b = c->bounds();
+    b.min -= Vector3(1.0f, 0.5f, 1.0f);
+    b.max += Vector3(1.0f, 1.0f, 1.0f);
+    // One landing place a part: the sample nearest the water's middle.
+    std::map<int, int> shore;
+    for (size_t i = 0; i < samples.size(); ++i) {
+      if (!b.Contains(samples[i])) continue;
+      auto [it, added] = shore.try_emplace(parts[i], static_cast<int>(i));
+      if (!added && glm::length(samples[i] - b.center()) <
+                        glm::length(samples[static_cast<size_t>(it->second)] - b.center()))
+        it->second = static_cast<int>(i);
+    }
+    for (const auto& [pa, ia] : shore)
+      for (const auto& [pb, ib] : shore) {
+        if (pa == pb) continue;
+        const Vector3 &a = samples[static_cast<size_t>(ia)], &z = samples[static_cast<size_t>(ib)];
+        edges_.push_back({AddNode(a, pa), AddNode(z, pb), MoveKind::Swim,
+                          glm::length(z - a) * 1.5f + kJumpPenalty, false});
+      }
+  }
 }
 
 bool RoutePlanner::Plan(const Vector3& from, const Vector3& goal, std::vector<Step>& out) const {

@@ -23,6 +23,7 @@ struct Abilities {
   float gravity = 30;
   float ledgeReach = 2.2f;  // a ledge this high above the feet is grabbed while standing
   float safeDrop = 8;       // the highest fall that does not kill
+  int ladderLayers = 0;     // layer mask of what the player climbs as a ladder
   float jumpHeight() const { return jumpSpeed * jumpSpeed / (2 * gravity); }
   // Seconds in the air until the feet are `rise` above the take-off again, on the way down.
   float AirTime(float rise) const;
@@ -32,8 +33,10 @@ struct Abilities {
 enum class MoveKind : uint8_t {
   Walk,   // along the mesh
   Jump,   // run and jump (a ledge in reach at the end is climbed by the player itself)
-  Climb,  // walk into a ledge or up a ladder
-  Wait,   // stand (on a moving deck) until the next step's start comes in reach
+  Climb,   // walk into a ledge
+  Wait,    // stand (on a moving deck) until the next step's start comes in reach
+  Ladder,  // walk to the ladder, then push up
+  Swim,    // across water, rising to the far side
 };
 
 struct Step {
@@ -73,8 +76,9 @@ class RoutePlanner {
   int AddNode(const engine::Vector3& p, int part);
   int PartOfSample(const engine::Vector3& p, bool create);
   bool SameWalk(const engine::Vector3& a, const engine::Vector3& b) const;
-  void AddGeneratedMoves(const std::vector<engine::Vector3>& samples,
-                         const std::vector<engine::Vector3>& normals);
+  void AddLadders(engine::World& world);
+  void AddSwims(engine::World& world, const std::vector<engine::Vector3>& samples,
+                const std::vector<int>& parts);
 
   Abilities abilities_;
   std::vector<engine::Vector3> parts_;  // one point of each part

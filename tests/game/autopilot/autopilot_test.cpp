@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/input/input_script.h"
 #include "game/autopilot/room_run.h"
 #include "tests/game/flow/flow_test_support.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -17,13 +19,43 @@ using autopilot::Autopilot;
 using autopilot::Outcome;
 using autopilot::RoomRun;
 
+namespace fs = std::filesystem;
+
+// The shipped content with the test's course in place of the first world's scene.
+std::string CourseContent() {
+  static parkour::testing::TempDir dir;
+  static const std::string root = [] {
+    const fs::path shipped = flow_test::RepoContent();
+    const fs::path out = dir.path() / "content";
+    fs::create_directories(out / "Scenes");
+    for (const auto& entry : fs::directory_iterator(shipped))
+      if (entry.path().filename() != "Scenes")
+        fs::create_directory_symlink(entry.path(), out / entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(shipped / "Scenes"))
+      if (entry.path().filename() != "World 1.json")
+        fs::create_symlink(entry.path(), out / "Scenes" / entry.path().filename());
+    fs::create_symlink(fs::path(AUTOPILOT_FIXTURES) / "World 1.json", out / "Scenes" / "World 1.json");
+    return out.string();
+  }();
+  return root;
+}
+
 class AutopilotTest : public flow_test::FlowTest {
  protected:
+  explicit AutopilotTest(const std::string& root = flow_test::RepoContent()) : FlowTest(root) {}
+
   // The first world's rooms, as `--autopilot all` lists them.
   std::vector<RoomRun> FirstWorld() {
     std::vector<RoomRun> rooms = autopilot::ListRooms(content);
     std::erase_if(rooms, [&](const RoomRun& r) { return r.world != rooms.front().world; });
     return rooms;
+  }
+  // The plans it logged, to show with a failure.
+  static std::string Plans() {
+    std::string out;
+    for (const auto& line : engine::Log::Get().lines())
+      if (line.text.starts_with("autopilot:")) out += "\n  " + line.text;
+    return out;
   }
   // Boots on the room's frontier and plays; `during` runs after each frame.
   template <class F>
@@ -48,13 +80,29 @@ TEST_P(AutopilotRoomTest, FinishesTheRoomOfTheFirstWorldThroughTheInputAlone) {
   Autopilot pilot(room.goal);
   bool moved = false;
   Play(pilot, room, [&] { moved = moved || engine.input().virtualStick() != glm::vec2(0); });
-  EXPECT_EQ(pilot.outcome(), Outcome::Finished) << room.room << ": " << pilot.reason();
+  EXPECT_EQ(pilot.outcome(), Outcome::Finished) << room.room << ": " << pilot.reason() << Plans();
   EXPECT_EQ(pilot.deaths(), 0);
   EXPECT_TRUE(moved);
   // What it played parses as the script it claims to be.
   EXPECT_NO_THROW(engine::ParseInputScript(pilot.script(), room.room));
 }
 INSTANTIATE_TEST_SUITE_P(Rooms, AutopilotRoomTest, ::testing::Range(0, 12));
+
+// The course's rooms: a gap, a ledge, a ladder, a high ledge and the gate, found from the mesh
+// and the ladder alone (the course has no links and no hints).
+class AutopilotCourseTest : public AutopilotTest, public ::testing::WithParamInterface<int> {
+ protected:
+  AutopilotCourseTest() : AutopilotTest(CourseContent()) {}
+};
+
+TEST_P(AutopilotCourseTest, FinishesTheCourseRoom) {
+  const RoomRun room = FirstWorld().at(static_cast<size_t>(GetParam()));
+  Autopilot pilot(room.goal);
+  Play(pilot, room, [] {});
+  EXPECT_EQ(pilot.outcome(), Outcome::Finished) << room.room << ": " << pilot.reason() << Plans();
+  EXPECT_EQ(pilot.deaths(), 0);
+}
+INSTANTIATE_TEST_SUITE_P(Course, AutopilotCourseTest, ::testing::Range(0, 4));
 
 TEST_F(AutopilotTest, ADeathIsRetriedFromTheRoomsStart) {
   const RoomRun room = FirstWorld().front();

@@ -94,6 +94,8 @@ class FlowTest : public ContentTest {
  protected:
   static constexpr double kFrame = 1.0 / 60.0;
 
+  explicit FlowTest(const std::string& root = RepoContent()) : ContentTest(root) {}
+
   // Start as the executable does; true once the world and the start-up screen are done.
   bool Boot() {
     const auto* app = content.Load<ApplicationData>("Datas/Application");
