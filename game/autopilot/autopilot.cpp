@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/engine.h"
@@ -21,6 +22,10 @@
 #include "game/flow/end_gate_z.h"
 #include "game/flow/gameplay_manager_z.h"
 #include "game/flow/world_gate_z.h"
+#include "game/items/interactable_object_z.h"
+#include "game/items/item_creator_z.h"
+#include "game/items/item_data_z.h"
+#include "game/items/storage_manager_z.h"
 #include "game/player/input/control_position_joy_stick.h"
 #include "game/player/player_z.h"
 #include "game/screens/rip_gui_z.h"
@@ -40,6 +45,9 @@ constexpr uint64_t kSettleFrames = 10;   // after the player is first ready to m
 constexpr uint64_t kScreenFrames = 45;   // a screen's opening animation, before a tap
 constexpr uint64_t kStuckFrames = 180;   // without getting closer: plan again
 constexpr int kMaxReplans = 400;
+constexpr uint64_t kNoWayFrames = 5 * 60;
+constexpr uint64_t kGroundWaitFrames = 12 * 60;  // for a floor that comes and goes
+constexpr float kDoorOnTheWay = 5;  // a door this close to the way there is in the way
 
 float Flat(const Vector3& a, const Vector3& b) { return std::hypot(b.x - a.x, b.z - a.z); }
 
@@ -253,6 +261,40 @@ void Autopilot::TapDeathScreens(engine::World& world) {
   Tap(at);
 }
 
+// The distance from p to the segment a-b.
+static float ToSegment(const Vector3& p, const Vector3& a, const Vector3& b) {
+  const Vector3 ab = b - a;
+  const float len2 = glm::dot(ab, ab);
+  const float t = len2 > 1e-6f ? std::clamp(glm::dot(p - a, ab) / len2, 0.0f, 1.0f) : 0.0f;
+  return glm::length(p - (a + ab * t));
+}
+
+bool Autopilot::FindErrand(PlayerZ& player, const Vector3& feet, Vector3& at) {
+  engine::World& world = engine_->world();
+  StorageManagerZ* storage = player.Storage();
+  std::vector<InteractableObjectZ*> doors;
+  world.FindObjectsOfType(doors);
+  std::vector<ItemCreatorZ*> sources;
+  float best = 1e9f;
+  for (const InteractableObjectZ* door : doors) {
+    if (!door->RequireItem || !door->interactable()) continue;
+    if (storage && storage->HasItem(door->RequireItem)) continue;
+    if (ToSegment(door->transform().position(), feet, goalPoint_) > kDoorOnTheWay) continue;
+    if (sources.empty()) world.FindObjectsOfType(sources);
+    for (const ItemCreatorZ* source : sources) {
+      if (source->isCollected || !source->itemData ||
+          !source->itemData->HasSameID(*door->RequireItem))
+        continue;
+      const Vector3 p = source->transform().position();
+      if (glm::length(p - feet) < best && planner_.PartOf(p) >= 0) {
+        best = glm::length(p - feet);
+        at = p;
+      }
+    }
+  }
+  return best < 1e9f;
+}
+
 void Autopilot::Replan(const Vector3& feet) {
   step_ = 0;
   stepFrames_ = airFrames_ = sinceProgress_ = 0;
@@ -262,15 +304,23 @@ void Autopilot::Replan(const Vector3& feet) {
     Fail("lost its way");
     return;
   }
-  if (!planner_.Plan(feet, goalPoint_, steps_)) {
+  Vector3 target = goalPoint_;
+  GameplayManagerZ* gm = GameplayManagerZ::Ins();
+  PlayerZ* player = gm ? gm->player.Get() : nullptr;
+  errand_ = player && FindErrand(*player, feet, target);
+  if (!planner_.Plan(feet, target, steps_)) {
+    // Off the mesh for a moment (carried, pushed): give it time before giving up.
     steps_.clear();
-    Fail(fmt::format("no way from ({:.1f}, {:.1f}, {:.1f})", feet.x, feet.y, feet.z));
+    --replans_;
+    if (++noWay_ > kNoWayFrames)
+      Fail(fmt::format("no way from ({:.1f}, {:.1f}, {:.1f})", feet.x, feet.y, feet.z));
     return;
   }
+  noWay_ = 0;
   // The log shows each plan, for whoever wonders why a room was not finished.
   static constexpr const char* kNames[] = {"walk", "jump", "climb", "wait", "ladder", "swim"};
-  std::string line = fmt::format("autopilot: frame {} from ({:.1f}, {:.1f}, {:.1f}):", frame_,
-                                 feet.x, feet.y, feet.z);
+  std::string line = fmt::format("autopilot: frame {} from ({:.1f}, {:.1f}, {:.1f}){}:", frame_,
+                                 feet.x, feet.y, feet.z, errand_ ? " to fetch an item" : "");
   for (const Step& s : steps_)
     line += fmt::format(" {} ({:.1f}, {:.1f}, {:.1f})", kNames[static_cast<int>(s.kind)], s.to.x,
                         s.to.y, s.to.z);
@@ -288,7 +338,17 @@ void Autopilot::Drive(PlayerZ& player) {
       return;
     }
     Replan(feet);
-    if (done() || steps_.empty()) return;
+    if (done() || steps_.empty()) {
+      SetStick({0, 0});
+      return;
+    }
+  }
+  if (errand_ && grounded && (stepFrames_ % 30) == 29) {
+    Vector3 item;
+    if (!FindErrand(player, feet, item)) {
+      steps_.clear();  // fetched: on to the goal
+      return;
+    }
   }
   const Step& s = steps_[step_];
   const bool last = step_ + 1 == steps_.size();
@@ -333,6 +393,18 @@ void Autopilot::Drive(PlayerZ& player) {
             break;
           }
       aim = hazards_.Avoid(feet, aim);
+      // A floor ahead that is not there now (a vanishing floor, a toggler): wait for it.
+      if (grounded && !player.IsSwimming && groundWait_ < kGroundWaitFrames) {
+        const Vector3 flat(aim.x - feet.x, 0, aim.z - feet.z);
+        const float len = glm::length(flat);
+        if (len > 0.5f && !GroundUnder(feet + flat / len * 0.6f)) {
+          ++groundWait_;
+          sinceProgress_ = 0;
+          SetStick({0, 0});
+          return;
+        }
+      }
+      groundWait_ = 0;
       Steer(aim - feet, arrived ? 0.3f : 1.0f);
       // Water on the way: stay up with the end.
       HoldUp(player.IsSwimming && feet.y < s.to.y - 0.2f);
@@ -364,11 +436,15 @@ void Autopilot::Drive(PlayerZ& player) {
     }
     case MoveKind::Jump: {
       if (!jumped_) {
-        if (s.waitForGround && !GroundUnder(s.to)) {
+        // A landing usable only at times (a platform away, a toggler off): wait for it, for
+        // as long as it takes where a hint says so.
+        if (!GroundUnder(s.to) && (s.waitForGround || groundWait_ < kGroundWaitFrames)) {
+          ++groundWait_;
           SetStick({0, 0});
           sinceProgress_ = 0;  // waiting is not being stuck
           return;
         }
+        groundWait_ = 0;
         Steer(s.to - feet);
         PressJump();
         jumped_ = true;
@@ -377,8 +453,12 @@ void Autopilot::Drive(PlayerZ& player) {
       if (!grounded) ++airFrames_;
       if (grounded && stepFrames_ > 8) {
         // Landed: wherever that is, the next plan starts there.
+        const Vector3 to = s.to;
         next();
-        if (step_ < steps_.size() && planner_.PartOf(feet) == planner_.PartOf(s.to)) return;
+        // Onto a moving deck, or where the plan meant: go on with it; else plan again.
+        if (step_ < steps_.size() && (steps_[step_].kind == MoveKind::Wait ||
+                                      planner_.PartOf(feet) == planner_.PartOf(to)))
+          return;
         steps_.clear();
         return;
       }
@@ -400,10 +480,11 @@ void Autopilot::Drive(PlayerZ& player) {
       return;
     }
     case MoveKind::Wait: {
+      // Carried: stand until the next step's start is underfoot (or fell off: plan again).
       SetStick({0, 0});
       sinceProgress_ = 0;
-      if (step_ + 1 < steps_.size() && Flat(feet, steps_[step_ + 1].from) < 1.0f) next();
-      else if (stepFrames_ > 60 * 60) steps_.clear();
+      if (Flat(feet, s.to) < 1.0f && std::abs(feet.y - s.to.y) < 1.0f) next();
+      else if (stepFrames_ > 60 * 60 || (!grounded && ++airFrames_ > 30)) steps_.clear();
       return;
     }
   }

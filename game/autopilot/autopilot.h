@@ -87,6 +87,8 @@ class Autopilot {
   void Drive(PlayerZ& player);
   void TapDeathScreens(engine::World& world);
   void Replan(const engine::Vector3& feet);
+  // Where the item lies that a door on the way needs and the player does not hold.
+  bool FindErrand(PlayerZ& player, const engine::Vector3& feet, engine::Vector3& at);
   void Fail(std::string why);
 
   Goal goal_;
@@ -102,6 +104,8 @@ class Autopilot {
   Hazards hazards_;
   bool built_ = false;
   engine::Vector3 goalPoint_{0};
+  bool errand_ = false;           // the plan goes to an item first
+  uint64_t groundWait_ = 0;       // frames waited for ground to come back ahead
   std::vector<Step> steps_;
   size_t step_ = 0;
   uint64_t stepFrames_ = 0;       // frames in the current step
@@ -110,6 +114,7 @@ class Autopilot {
   float bestDistance_ = 0;        // to the step's end, for telling a stuck step
   uint64_t sinceProgress_ = 0;
   int replans_ = 0;
+  uint64_t noWay_ = 0;            // frames without a plan
 
   engine::Vector2 stick_{0, 0};
   bool spaceDown_ = false;  // pressed this frame, let go the next

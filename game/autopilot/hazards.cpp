@@ -77,6 +77,21 @@ void Hazards::Boxes(const Vector3& feet, float margin, std::vector<Box>& out) co
     const float r = kGuardRadius + margin - kMargin;
     out.push_back({{p.x - r, p.z - r}, {p.x + r, p.z + r}, p.y, p.y + 2});
   }
+  // Hazards side by side are one: a way between them is no way.
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (size_t i = 0; i < out.size() && !merged; ++i)
+      for (size_t j = i + 1; j < out.size() && !merged; ++j) {
+        Box& a = out[i];
+        const Box& b = out[j];
+        if (a.min.x > b.max.x || b.min.x > a.max.x || a.min.y > b.max.y || b.min.y > a.max.y)
+          continue;
+        a = {glm::min(a.min, b.min), glm::max(a.max, b.max), std::min(a.yMin, b.yMin),
+             std::max(a.yMax, b.yMax)};
+        out.erase(out.begin() + static_cast<std::ptrdiff_t>(j));
+        merged = true;
+      }
+  }
 }
 
 bool Hazards::Near(const Vector3& feet) const {

@@ -36,6 +36,8 @@ constexpr float kSampleSpacing = 0.6f;
 constexpr float kSampleInset = 0.15f;
 // A jump costs as much as this much walking, so that a walk round is taken when there is one.
 constexpr float kJumpPenalty = 3;
+// The farthest a moving deck is taken to carry the player between two hints.
+constexpr float kRideReach = 30;
 
 float Flat(const Vector3& a, const Vector3& b) { return std::hypot(b.x - a.x, b.z - a.z); }
 
@@ -209,14 +211,26 @@ bool RoutePlanner::Build(engine::World& world, const Hazards& hazards) {
   }
   std::vector<AutopilotLink*> hints;
   world.FindObjectsOfType(hints);
+  std::vector<std::pair<int, int>> rideEnds, rideStarts;  // (node, part) off the mesh
   for (AutopilotLink* h : hints) {
     const int pa = PartOfSample(h->worldStart(), true), pb = PartOfSample(h->worldEnd(), true);
     if (pa == pb) continue;
     const MoveKind kind = h->move == AutopilotMove::Walk ? MoveKind::Climb : MoveKind::Jump;
-    edges_.push_back({AddNode(h->worldStart(), pa), AddNode(h->worldEnd(), pb), kind,
-                      glm::length(h->worldEnd() - h->worldStart()) + kJumpPenalty,
+    const int na = AddNode(h->worldStart(), pa), nb = AddNode(h->worldEnd(), pb);
+    edges_.push_back({na, nb, kind, glm::length(h->worldEnd() - h->worldStart()) + kJumpPenalty,
                       h->waitForGround});
+    if (offMesh_[static_cast<size_t>(pa)]) rideStarts.emplace_back(na, pa);
+    if (offMesh_[static_cast<size_t>(pb)]) rideEnds.emplace_back(nb, pb);
   }
+  // A hint that ends off the mesh ends on something that moves: stand there until it carries
+  // the player to a hint that starts off the mesh.
+  for (const auto& [end, endPart] : rideEnds)
+    for (const auto& [start, startPart] : rideStarts) {
+      const float d = glm::length(nodes_[static_cast<size_t>(start)].pos -
+                                  nodes_[static_cast<size_t>(end)].pos);
+      if (endPart != startPart && d <= kRideReach)
+        edges_.push_back({end, start, MoveKind::Wait, d, false});
+    }
   return true;
 }
 

@@ -32,9 +32,10 @@ std::string CourseContent() {
       if (entry.path().filename() != "Scenes")
         fs::create_directory_symlink(entry.path(), out / entry.path().filename());
     for (const auto& entry : fs::directory_iterator(shipped / "Scenes"))
-      if (entry.path().filename() != "World 1.json")
+      if (entry.path().filename() != "World 1.json" && entry.path().filename() != "World 2.json")
         fs::create_symlink(entry.path(), out / "Scenes" / entry.path().filename());
-    fs::create_symlink(fs::path(AUTOPILOT_FIXTURES) / "World 1.json", out / "Scenes" / "World 1.json");
+    for (const char* scene : {"World 1.json", "World 2.json"})
+      fs::create_symlink(fs::path(AUTOPILOT_FIXTURES) / scene, out / "Scenes" / scene);
     return out.string();
   }();
   return root;
@@ -88,21 +89,22 @@ TEST_P(AutopilotRoomTest, FinishesTheRoomOfTheFirstWorldThroughTheInputAlone) {
 }
 INSTANTIATE_TEST_SUITE_P(Rooms, AutopilotRoomTest, ::testing::Range(0, 12));
 
-// The course's rooms: a gap, a ledge, a ladder, a high ledge and the gate, found from the mesh
-// and the ladder alone (the course has no links and no hints).
+// The course's rooms. The first world's: a gap, a ledge, a ladder, a high ledge and the gate,
+// found from the mesh and the ladder alone (no links, no hints). The second's: a door whose key
+// lies off the way, a shuttle platform taken by two hints, a pool, spikes, the end gate.
 class AutopilotCourseTest : public AutopilotTest, public ::testing::WithParamInterface<int> {
  protected:
   AutopilotCourseTest() : AutopilotTest(CourseContent()) {}
 };
 
 TEST_P(AutopilotCourseTest, FinishesTheCourseRoom) {
-  const RoomRun room = FirstWorld().at(static_cast<size_t>(GetParam()));
+  const RoomRun room = autopilot::ListRooms(content).at(static_cast<size_t>(GetParam()));
   Autopilot pilot(room.goal);
   Play(pilot, room, [] {});
   EXPECT_EQ(pilot.outcome(), Outcome::Finished) << room.room << ": " << pilot.reason() << Plans();
   EXPECT_EQ(pilot.deaths(), 0);
 }
-INSTANTIATE_TEST_SUITE_P(Course, AutopilotCourseTest, ::testing::Range(0, 4));
+INSTANTIATE_TEST_SUITE_P(Course, AutopilotCourseTest, ::testing::Range(0, 9));
 
 TEST_F(AutopilotTest, ADeathIsRetriedFromTheRoomsStart) {
   const RoomRun room = FirstWorld().front();
