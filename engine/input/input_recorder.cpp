@@ -50,8 +50,10 @@ void InputRecorder::Capture(const Input& in, uint64_t frame) {
     const bool ends = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
     if (known == fingers_.end()) {
       Line(frame, "touch down " + std::to_string(t.fingerId) + " " + At(t.position));
-      if (ends) Line(frame, "touch up " + std::to_string(t.fingerId) + " " + At(t.position));
-      else fingers_.push_back({t.fingerId, t.position});
+      if (ends)
+        Line(frame, "touch up " + std::to_string(t.fingerId) + " " + At(t.position));
+      else
+        fingers_.push_back({t.fingerId, t.position});
       continue;
     }
     if (t.position != known->at) {

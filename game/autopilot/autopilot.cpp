@@ -40,22 +40,21 @@ namespace {
 
 constexpr int kWalkMask =
     engine::NavAreas::kAllAreas & ~engine::NavAreas::Mask(engine::NavAreas::kJump);
-constexpr int kFinger = 5;               // a finger the play screen's stick never takes
-constexpr uint64_t kSettleFrames = 10;   // after the player is first ready to move
-constexpr uint64_t kScreenFrames = 45;   // a screen's opening animation, before a tap
-constexpr uint64_t kStuckFrames = 180;   // without getting closer: plan again
+constexpr int kFinger = 5;              // a finger the play screen's stick never takes
+constexpr uint64_t kSettleFrames = 10;  // after the player is first ready to move
+constexpr uint64_t kScreenFrames = 45;  // a screen's opening animation, before a tap
+constexpr uint64_t kStuckFrames = 180;  // without getting closer: plan again
 constexpr int kMaxReplans = 400;
 constexpr uint64_t kNoWayFrames = 5 * 60;
 constexpr uint64_t kGroundWaitFrames = 12 * 60;  // for a floor that comes and goes
-constexpr float kDoorOnTheWay = 5;  // a door this close to the way there is in the way
+constexpr float kDoorOnTheWay = 5;               // a door this close to the way there is in the way
 
 float Flat(const Vector3& a, const Vector3& b) { return std::hypot(b.x - a.x, b.z - a.z); }
 
 bool GroundUnder(const Vector3& p) {
   engine::RaycastHit hit;
-  return engine::Physics::Get().Raycast(
-      p + Vector3(0, 1, 0), {0, -1, 0}, hit, 3,
-      {.triggers = engine::QueryTriggerInteraction::Ignore});
+  return engine::Physics::Get().Raycast(p + Vector3(0, 1, 0), {0, -1, 0}, hit, 3,
+                                        {.triggers = engine::QueryTriggerInteraction::Ignore});
 }
 
 // The middle of a button on the screen, in pixels from the bottom-left corner.
@@ -183,6 +182,7 @@ void Autopilot::BeforeFrame(engine::Engine& engine) {
   engine::World& world = engine.world();
   if (phase_ == Phase::Dead) {
     SetStick({0, 0});
+    HoldUp(false);
     if (!player->IsAlive || !player->IsActivated) {
       TapDeathScreens(world);
       return;
@@ -191,7 +191,8 @@ void Autopilot::BeforeFrame(engine::Engine& engine) {
     readyFrames_ = 0;
   }
   // The stick works while the play screen's joystick is up.
-  if (!player->IsAlive || !player->IsActivated || !world.FindObjectOfType<ControlPositionJoyStick>()) {
+  if (!player->IsAlive || !player->IsActivated ||
+      !world.FindObjectOfType<ControlPositionJoyStick>()) {
     SetStick({0, 0});
     readyFrames_ = 0;
     return;
@@ -212,9 +213,10 @@ bool Autopilot::Prepare(engine::World& world, PlayerZ& player) {
     return false;
   }
   built_ = true;
-  engine::Log::Info(fmt::format("autopilot: {} parts, {} moves, {} hazards, goal ({:.1f}, {:.1f}, {:.1f})",
-                                planner_.partCount(), planner_.moveCount(), hazards_.count(), goalPoint_.x,
-                                goalPoint_.y, goalPoint_.z));
+  engine::Log::Info(
+      fmt::format("autopilot: {} parts, {} moves, {} hazards, goal ({:.1f}, {:.1f}, {:.1f})",
+                  planner_.partCount(), planner_.moveCount(), hazards_.count(), goalPoint_.x,
+                  goalPoint_.y, goalPoint_.z));
   return true;
 }
 
@@ -383,11 +385,10 @@ void Autopilot::Drive(PlayerZ& player) {
         return Drive(player);
       }
       // Along the mesh: the first corner that is not underfoot.
-      engine::NavPath path;
       Vector3 aim = s.to;
-      if (engine::Navigation::Get().CalculatePath(feet, s.to, path, kWalkMask) !=
+      if (engine::Navigation::Get().CalculatePath(feet, s.to, path_, kWalkMask) !=
           engine::NavPathStatus::Invalid)
-        for (const Vector3& c : path.corners)
+        for (const Vector3& c : path_.corners)
           if (Flat(feet, c) > 0.25f) {
             aim = c;
             break;
@@ -456,8 +457,8 @@ void Autopilot::Drive(PlayerZ& player) {
         const Vector3 to = s.to;
         next();
         // Onto a moving deck, or where the plan meant: go on with it; else plan again.
-        if (step_ < steps_.size() && (steps_[step_].kind == MoveKind::Wait ||
-                                      planner_.PartOf(feet) == planner_.PartOf(to)))
+        if (step_ < steps_.size() &&
+            (steps_[step_].kind == MoveKind::Wait || planner_.PartOf(feet) == planner_.PartOf(to)))
           return;
         steps_.clear();
         return;
@@ -483,8 +484,10 @@ void Autopilot::Drive(PlayerZ& player) {
       // Carried: stand until the next step's start is underfoot (or fell off: plan again).
       SetStick({0, 0});
       sinceProgress_ = 0;
-      if (Flat(feet, s.to) < 1.0f && std::abs(feet.y - s.to.y) < 1.0f) next();
-      else if (stepFrames_ > 60 * 60 || (!grounded && ++airFrames_ > 30)) steps_.clear();
+      if (Flat(feet, s.to) < 1.0f && std::abs(feet.y - s.to.y) < 1.0f)
+        next();
+      else if (stepFrames_ > 60 * 60 || (!grounded && ++airFrames_ > 30))
+        steps_.clear();
       return;
     }
   }

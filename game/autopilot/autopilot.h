@@ -15,6 +15,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/math.h"
+#include "engine/nav/nav_types.h"
 #include "game/autopilot/hazards.h"
 #include "game/autopilot/route_planner.h"
 
@@ -32,9 +33,9 @@ class Autopilot {
  public:
   // Where the room ends: a checkpoint, a gate, or (for course scenes) a point to stand on.
   struct Goal {
-    std::string room;       // the next room's checkpoint, by room ID
-    std::string world;      // else the gate to this world (an end gate when empty)
-    bool point = false;     // else this point, reached within 1 m
+    std::string room;    // the next room's checkpoint, by room ID
+    std::string world;   // else the gate to this world (an end gate when empty)
+    bool point = false;  // else this point, reached within 1 m
     engine::Vector3 position{0};
     static Goal NextRoom(std::string id) {
       Goal g;
@@ -104,25 +105,26 @@ class Autopilot {
   Hazards hazards_;
   bool built_ = false;
   engine::Vector3 goalPoint_{0};
-  bool errand_ = false;           // the plan goes to an item first
-  uint64_t groundWait_ = 0;       // frames waited for ground to come back ahead
+  bool errand_ = false;      // the plan goes to an item first
+  uint64_t groundWait_ = 0;  // frames waited for ground to come back ahead
   std::vector<Step> steps_;
+  engine::NavPath path_;  // kept between frames: its corners keep their room
   size_t step_ = 0;
-  uint64_t stepFrames_ = 0;       // frames in the current step
-  uint64_t airFrames_ = 0;        // frames off the ground in the current step
+  uint64_t stepFrames_ = 0;  // frames in the current step
+  uint64_t airFrames_ = 0;   // frames off the ground in the current step
   bool jumped_ = false;
-  float bestDistance_ = 0;        // to the step's end, for telling a stuck step
+  float bestDistance_ = 0;  // to the step's end, for telling a stuck step
   uint64_t sinceProgress_ = 0;
   int replans_ = 0;
-  uint64_t noWay_ = 0;            // frames without a plan
+  uint64_t noWay_ = 0;  // frames without a plan
 
   engine::Vector2 stick_{0, 0};
   bool spaceDown_ = false;  // pressed this frame, let go the next
   bool upHeld_ = false;     // held while swimming up
   bool touching_ = false;
   engine::Vector2 touchAt_{0, 0};
-  uint64_t screenFrames_ = 0;     // frames a death screen has been up
-  uint64_t readyFrames_ = 0;      // frames the player has been ready to move
+  uint64_t screenFrames_ = 0;  // frames a death screen has been up
+  uint64_t readyFrames_ = 0;   // frames the player has been ready to move
 
   engine::Subscription reachSub_, gateSub_, endSub_, deadSub_;
 };

@@ -66,8 +66,10 @@ void Hazards::Boxes(const Vector3& feet, float margin, std::vector<Box>& out) co
     const engine::Bounds b = c->bounds();
     // Only what the body passes through at this height.
     if (b.max.y < feet.y - 0.3f || b.min.y > feet.y + 2.0f) continue;
-    out.push_back({{b.min.x - margin, b.min.z - margin}, {b.max.x + margin, b.max.z + margin},
-                   b.min.y, b.max.y});
+    out.push_back({{b.min.x - margin, b.min.z - margin},
+                   {b.max.x + margin, b.max.z + margin},
+                   b.min.y,
+                   b.max.y});
   }
   for (const auto& ref : guards_) {
     const engine::GameObject* g = ref.Get();

@@ -28,7 +28,8 @@ using engine::Vector3;
 namespace {
 
 // Walking only: the mesh's links are moves of their own here.
-constexpr int kWalkMask = engine::NavAreas::kAllAreas & ~engine::NavAreas::Mask(engine::NavAreas::kJump);
+constexpr int kWalkMask =
+    engine::NavAreas::kAllAreas & ~engine::NavAreas::Mask(engine::NavAreas::kJump);
 // A hint's end this close to another hint's start is the same place.
 constexpr float kSamePlace = 1.5f;
 // Border samples: spacing along an edge, and how far inside the mesh they sit.
@@ -167,7 +168,8 @@ bool RoutePlanner::Build(engine::World& world, const Hazards& hazards) {
   std::map<int, int> nodeOfSample;
   const auto nodeOf = [&](int s) {
     auto [it, added] = nodeOfSample.try_emplace(s, 0);
-    if (added) it->second = AddNode(samples[static_cast<size_t>(s)], samplePart[static_cast<size_t>(s)]);
+    if (added)
+      it->second = AddNode(samples[static_cast<size_t>(s)], samplePart[static_cast<size_t>(s)]);
     return it->second;
   };
   const int count = static_cast<int>(samples.size());
@@ -300,19 +302,26 @@ bool RoutePlanner::Plan(const Vector3& from, const Vector3& goal, std::vector<St
   const int sp = PartOf(from), gp = PartOf(goal);
   if (sp < 0 || gp < 0) return false;
   if (sp == gp) {
-    out.push_back({offMesh_[static_cast<size_t>(sp)] ? MoveKind::Wait : MoveKind::Walk, from, goal});
+    out.push_back(
+        {offMesh_[static_cast<size_t>(sp)] ? MoveKind::Wait : MoveKind::Walk, from, goal});
     return true;
   }
   // Nodes, then the start and the goal. Standing at a node, one may walk (or wait) to any node
   // of its part, or take a move that leaves from it.
   const int n = static_cast<int>(nodes_.size());
   const int start = n, target = n + 1;
-  const auto pos = [&](int i) { return i == start ? from : i == target ? goal : nodes_[static_cast<size_t>(i)].pos; };
-  const auto part = [&](int i) { return i == start ? sp : i == target ? gp : nodes_[static_cast<size_t>(i)].part; };
+  const auto pos = [&](int i) {
+    return i == start ? from : i == target ? goal : nodes_[static_cast<size_t>(i)].pos;
+  };
+  const auto part = [&](int i) {
+    return i == start ? sp : i == target ? gp : nodes_[static_cast<size_t>(i)].part;
+  };
   std::vector<std::vector<int>> outgoing(static_cast<size_t>(n));
-  for (size_t e = 0; e < edges_.size(); ++e) outgoing[static_cast<size_t>(edges_[e].from)].push_back(static_cast<int>(e));
+  for (size_t e = 0; e < edges_.size(); ++e)
+    outgoing[static_cast<size_t>(edges_[e].from)].push_back(static_cast<int>(e));
   std::vector<std::vector<int>> byPart(parts_.size());
-  for (int i = 0; i < n; ++i) byPart[static_cast<size_t>(nodes_[static_cast<size_t>(i)].part)].push_back(i);
+  for (int i = 0; i < n; ++i)
+    byPart[static_cast<size_t>(nodes_[static_cast<size_t>(i)].part)].push_back(i);
   byPart[static_cast<size_t>(gp)].push_back(target);
 
   constexpr float kInf = std::numeric_limits<float>::infinity();
@@ -360,7 +369,8 @@ bool RoutePlanner::Plan(const Vector3& from, const Vector3& goal, std::vector<St
       const Edge& edge = edges_[static_cast<size_t>(e)];
       out.push_back({edge.kind, pos(u), pos(v), edge.waitForGround});
     } else {
-      out.push_back({offMesh_[static_cast<size_t>(part(u))] ? MoveKind::Wait : MoveKind::Walk, pos(u), pos(v)});
+      out.push_back({offMesh_[static_cast<size_t>(part(u))] ? MoveKind::Wait : MoveKind::Walk,
+                     pos(u), pos(v)});
     }
   }
   std::reverse(out.begin(), out.end());

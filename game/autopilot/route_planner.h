@@ -19,7 +19,7 @@ class Hazards;
 // What the player's moves reach, from its move configs.
 struct Abilities {
   float runSpeed = 6;
-  float jumpSpeed = 9.5f;   // upwards, at the take-off
+  float jumpSpeed = 9.5f;  // upwards, at the take-off
   float gravity = 30;
   float ledgeReach = 2.2f;  // a ledge this high above the feet is grabbed while standing
   float safeDrop = 8;       // the highest fall that does not kill
@@ -31,8 +31,8 @@ struct Abilities {
 };
 
 enum class MoveKind : uint8_t {
-  Walk,   // along the mesh
-  Jump,   // run and jump (a ledge in reach at the end is climbed by the player itself)
+  Walk,    // along the mesh
+  Jump,    // run and jump (a ledge in reach at the end is climbed by the player itself)
   Climb,   // walk into a ledge
   Wait,    // stand (on a moving deck) until the next step's start comes in reach
   Ladder,  // walk to the ladder, then push up
@@ -54,8 +54,7 @@ class RoutePlanner {
   bool Build(engine::World& world, const Hazards& hazards);
   // The steps from `from` to `goal` (both near the mesh, or at a hint's end); false when no way
   // is known. Walk steps are followed along the mesh by whoever takes them.
-  bool Plan(const engine::Vector3& from, const engine::Vector3& goal,
-            std::vector<Step>& out) const;
+  bool Plan(const engine::Vector3& from, const engine::Vector3& goal, std::vector<Step>& out) const;
   // The walkable part `p` stands in; -1 off the mesh.
   int PartOf(const engine::Vector3& p) const;
   // A point stands off the mesh on its own part when it is a hint's end; these are for tests.

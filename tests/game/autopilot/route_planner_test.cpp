@@ -37,8 +37,13 @@ class RoutePlannerTest : public engine::test::NavTest {
   // The shipped worlds' bake settings, for the player's size.
   void Bake() {
     engine::NavMeshSurface* s = Surface();
-    s->settings = {.agentRadius = 0.35f, .agentHeight = 1.8f, .agentClimb = 0.4f,
-                   .agentSlope = 40, .cellSize = 0.15f, .cellHeight = 0.1f, .tileSize = 64};
+    s->settings = {.agentRadius = 0.35f,
+                   .agentHeight = 1.8f,
+                   .agentClimb = 0.4f,
+                   .agentSlope = 40,
+                   .cellSize = 0.15f,
+                   .cellHeight = 0.1f,
+                   .tileSize = 64};
     Frames(2);
   }
   bool Plan(const Vector3& from, const Vector3& goal) {
@@ -63,7 +68,10 @@ TEST_F(RoutePlannerTest, FindsTheMovesARoomNeedsFromItsMeshAlone) {
       {"one floor", {{-3, 3, 0, 14, 0}}, {0, 0, 12}, true, 0},
       {"a 2 m gap", {start, {-3, 3, 8, 14, 0}}, {0, 0, 12}, true, 1},
       {"a 1.2 m block across the way, then down",
-       {{-3, 3, 0, 4, 0}, {-3, 3, 4, 6, 1.2f}, {-3, 3, 6, 12, 0}}, {0, 0, 10}, true, 2},
+       {{-3, 3, 0, 4, 0}, {-3, 3, 4, 6, 1.2f}, {-3, 3, 6, 12, 0}},
+       {0, 0, 10},
+       true,
+       2},
       {"a ledge 2.5 m up", {start, {-3, 3, 6, 12, 2.5f}}, {0, 2.5f, 10}, true, 1},
       {"a drop of 4 m", {{-3, 3, 0, 6, 4}, {-3, 3, 6, 12, 0}}, {0, 0, 10}, true, 1},
       {"a 6 m gap", {start, {-3, 3, 12, 18, 0}}, {0, 0, 16}, false, 0},
@@ -72,7 +80,8 @@ TEST_F(RoutePlannerTest, FindsTheMovesARoomNeedsFromItsMeshAlone) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     int i = 0;
-    for (const Box& b : c.boxes) Block("Box " + std::to_string(i++), b.x0, b.x1, b.z0, b.z1, b.top, 1);
+    for (const Box& b : c.boxes)
+      Block("Box " + std::to_string(i++), b.x0, b.x1, b.z0, b.z1, b.top, 1);
     Bake();
     ASSERT_EQ(Plan({0, c.boxes.front().top, 1}, c.goal), c.found);
     if (c.found) {
