@@ -46,6 +46,7 @@ constexpr uint64_t kScreenFrames = 45;  // a screen's opening animation, before 
 constexpr uint64_t kStuckFrames = 180;  // without getting closer: plan again
 constexpr int kMaxReplans = 400;
 constexpr uint64_t kNoWayFrames = 5 * 60;
+constexpr uint64_t kRunUpFrames = 30;            // running for the edge, at most
 constexpr uint64_t kGroundWaitFrames = 12 * 60;  // for a floor that comes and goes
 constexpr float kDoorOnTheWay = 5;               // a door this close to the way there is in the way
 
@@ -299,7 +300,7 @@ bool Autopilot::FindErrand(PlayerZ& player, const Vector3& feet, Vector3& at) {
 
 void Autopilot::Replan(const Vector3& feet) {
   step_ = 0;
-  stepFrames_ = airFrames_ = sinceProgress_ = 0;
+  stepFrames_ = airFrames_ = sinceProgress_ = runFrames_ = 0;
   jumped_ = false;
   bestDistance_ = 1e9f;
   if (++replans_ > kMaxReplans) {
@@ -358,7 +359,7 @@ void Autopilot::Drive(PlayerZ& player) {
   if (s.kind != MoveKind::Swim && !(s.kind == MoveKind::Walk && player.IsSwimming)) HoldUp(false);
   const auto next = [this] {
     ++step_;
-    stepFrames_ = airFrames_ = sinceProgress_ = 0;
+    stepFrames_ = airFrames_ = sinceProgress_ = runFrames_ = 0;
     jumped_ = false;
     bestDistance_ = 1e9f;
   };
@@ -439,7 +440,9 @@ void Autopilot::Drive(PlayerZ& player) {
       if (!jumped_) {
         // A landing usable only at times (a platform away, a toggler off): wait for it, for
         // as long as it takes where a hint says so.
-        if (!GroundUnder(s.to) && (s.waitForGround || groundWait_ < kGroundWaitFrames)) {
+        const engine::Transform* deck = s.deck.Get();
+        const bool away = deck ? glm::length(deck->position() - s.to) > 0.4f : !GroundUnder(s.to);
+        if (away && (s.waitForGround || groundWait_ < kGroundWaitFrames)) {
           ++groundWait_;
           SetStick({0, 0});
           sinceProgress_ = 0;  // waiting is not being stuck
@@ -447,8 +450,15 @@ void Autopilot::Drive(PlayerZ& player) {
         }
         groundWait_ = 0;
         Steer(s.to - feet);
-        PressJump();
-        jumped_ = true;
+        // Onto a ledge, or off a deck, jump from here; across a gap, run on and jump as the
+        // ground ends under the feet (a jump just after the edge is still allowed): the
+        // longest jump there is.
+        const bool fromHere =
+            s.to.y - feet.y > 0.45f || (step_ > 0 && steps_[step_ - 1].kind == MoveKind::Wait);
+        if (fromHere || !player.IsGrounded() || ++runFrames_ > kRunUpFrames || distance < 0.8f) {
+          PressJump();
+          jumped_ = true;
+        }
         return;
       }
       if (!grounded) ++airFrames_;

@@ -112,6 +112,7 @@ class Autopilot {
   size_t step_ = 0;
   uint64_t stepFrames_ = 0;  // frames in the current step
   uint64_t airFrames_ = 0;   // frames off the ground in the current step
+  uint64_t runFrames_ = 0;   // frames run past the take-off, for the edge
   bool jumped_ = false;
   float bestDistance_ = 0;  // to the step's end, for telling a stuck step
   uint64_t sinceProgress_ = 0;

@@ -18,6 +18,7 @@
 #include "game/autopilot/autopilot_link.h"
 #include "game/autopilot/hazards.h"
 #include "game/bots/climb_link.h"
+#include "game/level/move_object_z.h"
 #include "game/player/player_move_configs_z.h"
 #include "game/player/volumes/under_water_trigger.h"
 
@@ -37,6 +38,9 @@ constexpr float kSampleSpacing = 0.6f;
 constexpr float kSampleInset = 0.15f;
 // A jump costs as much as this much walking, so that a walk round is taken when there is one.
 constexpr float kJumpPenalty = 3;
+// A room's link is trusted this much further than a jump found from the mesh: its author
+// placed it where the jump is made.
+constexpr float kLinkSlack = 0.8f;
 // The farthest a moving deck is taken to carry the player between two hints.
 constexpr float kRideReach = 30;
 
@@ -68,9 +72,21 @@ Abilities Abilities::From(const PlayerMoveConfigsZ& c) {
   a.jumpSpeed = c.NormalJumpForce;
   a.runSpeed = c.BaseMoveSpeed;
   a.ledgeReach = c.ClimbConfig.RaycastHeight;
+  a.grabReach = c.ClimbConfig.RaycastZ + 0.35f;  // the hands probe in front of the capsule
   a.ladderLayers = c.LadderCast.Layer;
   a.safeDrop = c.DieByFall < 0 ? 0.8f * c.DieByFall * c.DieByFall / (2 * a.gravity) : 8.0f;
   return a;
+}
+
+bool Abilities::Reaches(float across, float up) const {
+  if (up < -safeDrop) return false;
+  // The feet need only rise to where the hands reach the ledge (or may sink below it).
+  const float rise = up - 0.8f * ledgeReach;
+  if (rise > 0.9f * jumpHeight()) return false;
+  // Onto a ledge the jump starts where the mesh ends and the hands reach beyond the feet;
+  // across a gap it starts at the edge itself, a capsule's width further on.
+  if (up > 0.45f) return across <= 0.85f * runSpeed * AirTime(rise) + 0.4f + grabReach;
+  return across <= 0.85f * runSpeed * AirTime(up) + 1.2f;
 }
 
 float Abilities::AirTime(float rise) const {
@@ -180,24 +196,24 @@ bool RoutePlanner::Build(engine::World& world, const Hazards& hazards) {
       const Vector3& b = samples[static_cast<size_t>(j)];
       const float d = Flat(a, b);
       const float dh = b.y - a.y;
-      if (d < 0.2f || dh < -ab.safeDrop) continue;
-      // The feet need only rise to where the hands reach the ledge.
-      const float rise = std::max(0.0f, dh - 0.75f * ab.ledgeReach);
-      if (rise > 0.9f * ab.jumpHeight()) continue;
-      const float reach = 0.85f * ab.runSpeed * ab.AirTime(dh < 0 ? dh : rise) + 0.4f;
-      if (d > reach) continue;
+      if (d < 0.2f || !ab.Reaches(d, dh)) continue;
       const Vector3 u((b.x - a.x) / d, 0, (b.z - a.z) / d);
       if (glm::dot(u, normals[static_cast<size_t>(i)]) < 0.3f ||
           glm::dot(-u, normals[static_cast<size_t>(j)]) < 0.3f)
         continue;
       if (hazards.Near(a) || hazards.Near(b) || !ClearBetween(a, b)) continue;
-      edges_.push_back({nodeOf(i), nodeOf(j), MoveKind::Jump,
-                        d + 1.5f * std::max(0.0f, dh) + kJumpPenalty, false});
+      edges_.push_back({nodeOf(i),
+                        nodeOf(j),
+                        MoveKind::Jump,
+                        d + 1.5f * std::max(0.0f, dh) + kJumpPenalty,
+                        false,
+                        {}});
     }
   }
 
   AddLadders(world);
   AddSwims(world, samples, samplePart);
+  AddDecks(world, hazards, samples, normals, samplePart);
 
   // The room's own links: the rivals' and the hints.
   std::vector<engine::NavMeshLink*> links;
@@ -205,11 +221,23 @@ bool RoutePlanner::Build(engine::World& world, const Hazards& hazards) {
   for (engine::NavMeshLink* l : links) {
     const int pa = PartOfSample(l->worldStart(), false), pb = PartOfSample(l->worldEnd(), false);
     if (pa < 0 || pb < 0 || pa == pb) continue;
+    // The rivals' arcs go further than the player jumps: only what the player reaches, measured
+    // between where the mesh ends on either side (a link's ends lie inside its platforms).
+    const Vector3 s0 = l->worldStart(), s1 = l->worldEnd();
+    const auto across = [&](const Vector3& from, const Vector3& to) {
+      engine::NavHit a, b;
+      const Vector3 e0 = nav.Raycast(from, to, a, kWalkMask) ? a.position : from;
+      const Vector3 e1 = nav.Raycast(to, from, b, kWalkMask) ? b.position : to;
+      return std::max(0.0f, Flat(e0, e1) - kLinkSlack);
+    };
+    if (!abilities_.Reaches(across(s0, s1), s1.y - s0.y) &&
+        !(l->bidirectional && abilities_.Reaches(across(s1, s0), s0.y - s1.y)))
+      continue;
     const MoveKind kind = l->GetComponent<NPBot::ClimbLink>() ? MoveKind::Climb : MoveKind::Jump;
     const float cost = glm::length(l->worldEnd() - l->worldStart()) + kJumpPenalty;
     const int na = AddNode(l->worldStart(), pa), nb = AddNode(l->worldEnd(), pb);
-    edges_.push_back({na, nb, kind, cost, false});
-    if (l->bidirectional) edges_.push_back({nb, na, kind, cost, false});
+    edges_.push_back({na, nb, kind, cost, false, {}});
+    if (l->bidirectional) edges_.push_back({nb, na, kind, cost, false, {}});
   }
   std::vector<AutopilotLink*> hints;
   world.FindObjectsOfType(hints);
@@ -219,8 +247,12 @@ bool RoutePlanner::Build(engine::World& world, const Hazards& hazards) {
     if (pa == pb) continue;
     const MoveKind kind = h->move == AutopilotMove::Walk ? MoveKind::Climb : MoveKind::Jump;
     const int na = AddNode(h->worldStart(), pa), nb = AddNode(h->worldEnd(), pb);
-    edges_.push_back({na, nb, kind, glm::length(h->worldEnd() - h->worldStart()) + kJumpPenalty,
-                      h->waitForGround});
+    edges_.push_back({na,
+                      nb,
+                      kind,
+                      glm::length(h->worldEnd() - h->worldStart()) + kJumpPenalty,
+                      h->waitForGround,
+                      {}});
     if (offMesh_[static_cast<size_t>(pa)]) rideStarts.emplace_back(na, pa);
     if (offMesh_[static_cast<size_t>(pb)]) rideEnds.emplace_back(nb, pb);
   }
@@ -231,7 +263,7 @@ bool RoutePlanner::Build(engine::World& world, const Hazards& hazards) {
       const float d = glm::length(nodes_[static_cast<size_t>(start)].pos -
                                   nodes_[static_cast<size_t>(end)].pos);
       if (endPart != startPart && d <= kRideReach)
-        edges_.push_back({end, start, MoveKind::Wait, d, false});
+        edges_.push_back({end, start, MoveKind::Wait, d, false, {}});
     }
   return true;
 }
@@ -261,9 +293,58 @@ void RoutePlanner::AddLadders(engine::World& world) {
         continue;
       const int pa = PartOf(foot.position), pb = PartOf(top.position);
       if (pa < 0 || pb < 0 || pa == pb) continue;
-      edges_.push_back({AddNode(foot.position, pa), AddNode(top.position, pb), MoveKind::Ladder,
-                        glm::length(top.position - foot.position) * 2 + kJumpPenalty, false});
+      edges_.push_back({AddNode(foot.position, pa),
+                        AddNode(top.position, pb),
+                        MoveKind::Ladder,
+                        glm::length(top.position - foot.position) * 2 + kJumpPenalty,
+                        false,
+                        {}});
     }
+  }
+}
+
+// A deck that shuttles between stops (MoveObjectZ) is jumped onto at a stop, ridden to another
+// and left there: its stops stand off the mesh, joined by waiting on the deck.
+void RoutePlanner::AddDecks(engine::World& world, const Hazards& hazards,
+                            const std::vector<Vector3>& samples,
+                            const std::vector<Vector3>& normals, const std::vector<int>& parts) {
+  std::vector<MoveObjectZ*> movers;
+  world.FindObjectsOfType(movers);
+  for (MoveObjectZ* m : movers) {
+    engine::Ref<engine::Transform> deck = &m->transform();
+    std::vector<int> stops;
+    for (const auto& ref : m->points) {
+      const engine::Transform* point = ref.Get();
+      if (!point) continue;
+      const Vector3 stop = point->position();
+      parts_.push_back(stop);
+      offMesh_.push_back(true);
+      const int part = static_cast<int>(parts_.size() - 1);
+      const int node = AddNode(stop, part);
+      stops.push_back(node);
+      for (size_t i = 0; i < samples.size(); ++i) {
+        const Vector3& p = samples[i];
+        const float d = Flat(p, stop);
+        if (d < 0.2f || hazards.Near(p) || !ClearBetween(p, stop)) continue;
+        const Vector3 u((stop.x - p.x) / d, 0, (stop.z - p.z) / d);
+        if (glm::dot(u, normals[i]) < 0.3f) continue;  // the deck lies off this edge
+        const int sample = AddNode(p, parts[i]);
+        if (abilities_.Reaches(d, stop.y - p.y))
+          edges_.push_back({sample, node, MoveKind::Jump, d + kJumpPenalty, true, deck});
+        if (abilities_.Reaches(d, p.y - stop.y))
+          edges_.push_back({node, sample, MoveKind::Jump, d + kJumpPenalty, false, {}});
+      }
+    }
+    for (int a : stops)
+      for (int b : stops)
+        if (a != b)
+          edges_.push_back(
+              {a,
+               b,
+               MoveKind::Wait,
+               glm::length(nodes_[static_cast<size_t>(b)].pos - nodes_[static_cast<size_t>(a)].pos),
+               false,
+               {}});
   }
 }
 
@@ -291,8 +372,12 @@ void RoutePlanner::AddSwims(engine::World& world, const std::vector<Vector3>& sa
       for (const auto& [pb, ib] : shore) {
         if (pa == pb) continue;
         const Vector3 &a = samples[static_cast<size_t>(ia)], &z = samples[static_cast<size_t>(ib)];
-        edges_.push_back({AddNode(a, pa), AddNode(z, pb), MoveKind::Swim,
-                          glm::length(z - a) * 1.5f + kJumpPenalty, false});
+        edges_.push_back({AddNode(a, pa),
+                          AddNode(z, pb),
+                          MoveKind::Swim,
+                          glm::length(z - a) * 1.5f + kJumpPenalty,
+                          false,
+                          {}});
       }
   }
 }
@@ -302,8 +387,11 @@ bool RoutePlanner::Plan(const Vector3& from, const Vector3& goal, std::vector<St
   const int sp = PartOf(from), gp = PartOf(goal);
   if (sp < 0 || gp < 0) return false;
   if (sp == gp) {
-    out.push_back(
-        {offMesh_[static_cast<size_t>(sp)] ? MoveKind::Wait : MoveKind::Walk, from, goal});
+    out.push_back({offMesh_[static_cast<size_t>(sp)] ? MoveKind::Wait : MoveKind::Walk,
+                   from,
+                   goal,
+                   false,
+                   {}});
     return true;
   }
   // Nodes, then the start and the goal. Standing at a node, one may walk (or wait) to any node
@@ -367,10 +455,13 @@ bool RoutePlanner::Plan(const Vector3& from, const Vector3& goal, std::vector<St
     const int e = via[static_cast<size_t>(v)];
     if (e >= 0) {
       const Edge& edge = edges_[static_cast<size_t>(e)];
-      out.push_back({edge.kind, pos(u), pos(v), edge.waitForGround});
+      out.push_back({edge.kind, pos(u), pos(v), edge.waitForGround, edge.deck});
     } else {
       out.push_back({offMesh_[static_cast<size_t>(part(u))] ? MoveKind::Wait : MoveKind::Walk,
-                     pos(u), pos(v)});
+                     pos(u),
+                     pos(v),
+                     false,
+                     {}});
     }
   }
   std::reverse(out.begin(), out.end());

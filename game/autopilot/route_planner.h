@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/handle.h"
 #include "engine/core/math.h"
 
 class PlayerMoveConfigsZ;
 namespace engine {
+class Transform;
 class World;
-}
+}  // namespace engine
 
 namespace autopilot {
 
@@ -22,11 +24,15 @@ struct Abilities {
   float jumpSpeed = 9.5f;  // upwards, at the take-off
   float gravity = 30;
   float ledgeReach = 2.2f;  // a ledge this high above the feet is grabbed while standing
+  float grabReach = 0.6f;   // and this far ahead of the feet' middle
   float safeDrop = 8;       // the highest fall that does not kill
   int ladderLayers = 0;     // layer mask of what the player climbs as a ladder
   float jumpHeight() const { return jumpSpeed * jumpSpeed / (2 * gravity); }
   // Seconds in the air until the feet are `rise` above the take-off again, on the way down.
   float AirTime(float rise) const;
+  // Whether a running jump goes `across` metres and `up` metres (down when negative), a ledge
+  // at the end being climbed.
+  bool Reaches(float across, float up) const;
   static Abilities From(const PlayerMoveConfigsZ& configs);
 };
 
@@ -42,7 +48,8 @@ enum class MoveKind : uint8_t {
 struct Step {
   MoveKind kind = MoveKind::Walk;
   engine::Vector3 from{0}, to{0};
-  bool waitForGround = false;  // take the step only once ground lies under `to`
+  bool waitForGround = false;           // take the step only once ground lies under `to`
+  engine::Ref<engine::Transform> deck;  // and, onto a moving deck, once it stands at `to`
 };
 
 class RoutePlanner {
@@ -71,11 +78,15 @@ class RoutePlanner {
     MoveKind kind = MoveKind::Jump;
     float cost = 0;
     bool waitForGround = false;
+    engine::Ref<engine::Transform> deck;
   };
   int AddNode(const engine::Vector3& p, int part);
   int PartOfSample(const engine::Vector3& p, bool create);
   bool SameWalk(const engine::Vector3& a, const engine::Vector3& b) const;
   void AddLadders(engine::World& world);
+  void AddDecks(engine::World& world, const Hazards& hazards,
+                const std::vector<engine::Vector3>& samples,
+                const std::vector<engine::Vector3>& normals, const std::vector<int>& parts);
   void AddSwims(engine::World& world, const std::vector<engine::Vector3>& samples,
                 const std::vector<int>& parts);
 

@@ -119,20 +119,20 @@ TEST_F(RoutePlannerTest, NoJumpLandsOnATrap) {
   EXPECT_EQ(hazards.Avoid({-2.4f, 0, 12}, {2.4f, 0, 12}), Vector3(2.4f, 0, 12));
 }
 
-TEST_F(RoutePlannerTest, TakesTheRoomsOwnLinkWhereNoJumpReaches) {
+TEST_F(RoutePlannerTest, TakesTheRoomsOwnLinksOnlyWhereThePlayerReaches) {
+  // A 3 m gap with a link whose ends lie well inside the platforms, and a 6 m gap that only a
+  // rival's arc crosses.
   Block("Start", -3, 3, 0, 6);
-  Block("Far", -3, 3, 12, 18);
-  engine::NavMeshLink* link = Link({0, 0, 5.5f}, {0, 0, 12.5f}, false);
-  link->gameObject().AddComponent<NPBot::OffMeshLinkExtension>();
+  Block("Near", -3, 3, 9, 15);
+  Block("Far", -3, 3, 21, 27);
+  engine::NavMeshLink* near = Link({0, 0, 4.5f}, {0, 0, 10.5f}, false);
+  near->gameObject().AddComponent<NPBot::OffMeshLinkExtension>();
+  engine::NavMeshLink* far = Link({0, 0, 13.5f}, {0, 0, 22.5f}, false);
+  far->gameObject().AddComponent<NPBot::OffMeshLinkExtension>();
   Bake();
-  ASSERT_TRUE(Plan({0, 0, 1}, {0, 0, 16}));
-  ASSERT_EQ(Jumps(), 1);
-  const auto jump = std::find_if(steps.begin(), steps.end(),
-                                 [](const Step& s) { return s.kind == MoveKind::Jump; });
-  EXPECT_NEAR(jump->from.z, 5.5f, 0.01f);
-  EXPECT_NEAR(jump->to.z, 12.5f, 0.01f);
-  // One way only: there is no way back.
-  EXPECT_FALSE(Plan({0, 0, 16}, {0, 0, 1}));
+  ASSERT_TRUE(Plan({0, 0, 1}, {0, 0, 13}));
+  EXPECT_EQ(Jumps(), 1);
+  EXPECT_FALSE(Plan({0, 0, 1}, {0, 0, 25}));
 }
 
 }  // namespace
