@@ -28,8 +28,10 @@
 #include "game/items/storage_manager_z.h"
 #include "game/player/input/control_position_joy_stick.h"
 #include "game/player/player_z.h"
+#include "game/screens/gift_gui_z.h"
 #include "game/screens/rip_gui_z.h"
 #include "game/screens/save_game_gui_z.h"
+#include "gui/base_popup_gui.h"
 
 namespace autopilot {
 
@@ -46,7 +48,9 @@ constexpr uint64_t kScreenFrames = 45;  // a screen's opening animation, before 
 constexpr uint64_t kStuckFrames = 180;  // without getting closer: plan again
 constexpr int kMaxReplans = 400;
 constexpr uint64_t kNoWayFrames = 5 * 60;
-constexpr uint64_t kRunUpFrames = 30;            // running for the edge, at most
+constexpr uint64_t kRunUpFrames = 30;  // running for the edge, at most
+constexpr uint64_t kLandWaitFrames = 90;
+constexpr uint64_t kPressFrames = 120;
 constexpr uint64_t kGroundWaitFrames = 12 * 60;  // for a floor that comes and goes
 constexpr float kDoorOnTheWay = 5;               // a door this close to the way there is in the way
 
@@ -191,6 +195,7 @@ void Autopilot::BeforeFrame(engine::Engine& engine) {
     phase_ = Phase::Waiting;
     readyFrames_ = 0;
   }
+  if (player->IsAlive && DismissPopups(world)) return;
   // The stick works while the play screen's joystick is up.
   if (!player->IsAlive || !player->IsActivated ||
       !world.FindObjectOfType<ControlPositionJoyStick>()) {
@@ -298,6 +303,56 @@ bool Autopilot::FindErrand(PlayerZ& player, const Vector3& feet, Vector3& at) {
   return best < 1e9f;
 }
 
+bool Autopilot::DismissPopups(engine::World& world) {
+  Vector2 at;
+  bool found = false;
+  if (GiftGUIZ* gift = world.FindObjectOfType<GiftGUIZ>())
+    found =
+        ButtonCentre(gift->noThanksButton.Get(), at) || ButtonCentre(gift->closeButton.Get(), at);
+  if (!found) {
+    std::vector<KeltoExtension::GUI::BasePopupGUI*> popups;
+    world.FindObjectsOfType(popups);
+    for (KeltoExtension::GUI::BasePopupGUI* p : popups) {
+      if (dynamic_cast<RipGUIZ*>(p) || dynamic_cast<SaveGameGUIZ*>(p)) continue;
+      for (const auto& b : p->closeButtons)
+        if (!found) found = ButtonCentre(b.Get(), at);
+    }
+  }
+  if (!found) {
+    popupFrames_ = 0;
+    return false;
+  }
+  // The stick stays as it was: the offer pauses the game, and the run goes on from there.
+  if (++popupFrames_ >= kScreenFrames) {
+    popupFrames_ = 0;
+    Tap(at);
+  }
+  return true;
+}
+
+bool Autopilot::FindButton(const Vector3& feet, Vector3& at) {
+  std::vector<InteractableObjectZ*> objects;
+  engine_->world().FindObjectsOfType(objects);
+  float best = 1e9f;
+  const InteractableObjectZ* chosen = nullptr;
+  for (const InteractableObjectZ* o : objects) {
+    if (o->RequireItem || !o->interactable()) continue;
+    if (std::find(triedButtons_.begin(), triedButtons_.end(), o->instanceId()) !=
+        triedButtons_.end())
+      continue;
+    const Vector3 p = o->transform().position();
+    const float d = glm::length(p - feet);
+    if (d < best && planner_.PartOf(p) >= 0 && planner_.PartOf(p) == planner_.PartOf(feet)) {
+      best = d;
+      chosen = o;
+      at = p;
+    }
+  }
+  if (!chosen) return false;
+  triedButtons_.push_back(chosen->instanceId());
+  return true;
+}
+
 void Autopilot::Replan(const Vector3& feet) {
   step_ = 0;
   stepFrames_ = airFrames_ = sinceProgress_ = runFrames_ = 0;
@@ -311,7 +366,13 @@ void Autopilot::Replan(const Vector3& feet) {
   GameplayManagerZ* gm = GameplayManagerZ::Ins();
   PlayerZ* player = gm ? gm->player.Get() : nullptr;
   errand_ = player && FindErrand(*player, feet, target);
-  if (!planner_.Plan(feet, target, steps_)) {
+  bool planned = planner_.Plan(feet, target, steps_);
+  if (!planned && !errand_ && FindButton(feet, buttonAt_)) {
+    pressing_ = true;
+    pressFrames_ = 0;
+    planned = planner_.Plan(feet, buttonAt_, steps_);
+  }
+  if (!planned) {
     // Off the mesh for a moment (carried, pushed): give it time before giving up.
     steps_.clear();
     --replans_;
@@ -323,7 +384,10 @@ void Autopilot::Replan(const Vector3& feet) {
   // The log shows each plan, for whoever wonders why a room was not finished.
   static constexpr const char* kNames[] = {"walk", "jump", "climb", "wait", "ladder", "swim"};
   std::string line = fmt::format("autopilot: frame {} from ({:.1f}, {:.1f}, {:.1f}){}:", frame_,
-                                 feet.x, feet.y, feet.z, errand_ ? " to fetch an item" : "");
+                                 feet.x, feet.y, feet.z,
+                                 errand_     ? " to fetch an item"
+                                 : pressing_ ? " to press a button"
+                                             : "");
   for (const Step& s : steps_)
     line += fmt::format(" {} ({:.1f}, {:.1f}, {:.1f})", kNames[static_cast<int>(s.kind)], s.to.x,
                         s.to.y, s.to.z);
@@ -335,16 +399,37 @@ void Autopilot::Drive(PlayerZ& player) {
   const bool grounded =
       player.IsGrounded() && !player.IsJumping && !player.IsClimbing && !player.IsClimbingLadder;
   if (step_ >= steps_.size()) {
-    // Plans start from the ground.
-    if (!grounded) {
-      SetStick({0, 0});
+    // Plans start from the ground; a player that never seems to land (wedged on an edge,
+    // a climb that does not end) is planned for where it is after a while.
+    if (!grounded && ++landWait_ < kLandWaitFrames) {
+      // Caught on an edge: push on for where it was going, with a jump now and then.
+      if (landWait_ > kLandWaitFrames / 3) {
+        Steer(lastAim_ - feet);
+        if (landWait_ % 20 == 0) PressJump();
+      } else {
+        SetStick({0, 0});
+      }
       return;
     }
+    if (!grounded)
+      engine::Log::Info(fmt::format("autopilot: frame {} not landed at ({:.1f}, {:.1f}, {:.1f})",
+                                    frame_, feet.x, feet.y, feet.z));
+    landWait_ = 0;
     Replan(feet);
     if (done() || steps_.empty()) {
       SetStick({0, 0});
       return;
     }
+  }
+  // At the button: give what it works the time to move, then see the level anew.
+  if (pressing_ && Flat(feet, buttonAt_) < 1.2f) {
+    SetStick({0, 0});
+    if (++pressFrames_ > kPressFrames) {
+      pressing_ = false;
+      built_ = false;
+      steps_.clear();
+    }
+    return;
   }
   if (errand_ && grounded && (stepFrames_ % 30) == 29) {
     Vector3 item;
@@ -355,6 +440,7 @@ void Autopilot::Drive(PlayerZ& player) {
   }
   const Step& s = steps_[step_];
   const bool last = step_ + 1 == steps_.size();
+  lastAim_ = s.to;
   ++stepFrames_;
   if (s.kind != MoveKind::Swim && !(s.kind == MoveKind::Walk && player.IsSwimming)) HoldUp(false);
   const auto next = [this] {

@@ -87,9 +87,13 @@ class Autopilot {
   bool LocateGoal(engine::World& world);
   void Drive(PlayerZ& player);
   void TapDeathScreens(engine::World& world);
+  // Declines an offer that pauses the game; true while one is up.
+  bool DismissPopups(engine::World& world);
   void Replan(const engine::Vector3& feet);
   // Where the item lies that a door on the way needs and the player does not hold.
   bool FindErrand(PlayerZ& player, const engine::Vector3& feet, engine::Vector3& at);
+  // With no way on: a button not tried yet that can be walked to (it may open the way).
+  bool FindButton(const engine::Vector3& feet, engine::Vector3& at);
   void Fail(std::string why);
 
   Goal goal_;
@@ -105,14 +109,21 @@ class Autopilot {
   Hazards hazards_;
   bool built_ = false;
   engine::Vector3 goalPoint_{0};
-  bool errand_ = false;      // the plan goes to an item first
-  uint64_t groundWait_ = 0;  // frames waited for ground to come back ahead
+  bool errand_ = false;    // the plan goes to an item first
+  bool pressing_ = false;  // the plan goes to a button
+  engine::Vector3 buttonAt_{0};
+  uint64_t pressFrames_ = 0;
+  std::vector<uint64_t> triedButtons_;  // by instance id
+  uint64_t groundWait_ = 0;             // frames waited for ground to come back ahead
   std::vector<Step> steps_;
   engine::NavPath path_;  // kept between frames: its corners keep their room
   size_t step_ = 0;
   uint64_t stepFrames_ = 0;  // frames in the current step
   uint64_t airFrames_ = 0;   // frames off the ground in the current step
-  uint64_t runFrames_ = 0;   // frames run past the take-off, for the edge
+  uint64_t runFrames_ = 0;
+  uint64_t landWait_ = 0;  // frames waited for the player to land before a plan
+  engine::Vector3 lastAim_{
+      0};  // where the last step went   // frames run past the take-off, for the edge
   bool jumped_ = false;
   float bestDistance_ = 0;  // to the step's end, for telling a stuck step
   uint64_t sinceProgress_ = 0;
@@ -125,6 +136,7 @@ class Autopilot {
   bool touching_ = false;
   engine::Vector2 touchAt_{0, 0};
   uint64_t screenFrames_ = 0;  // frames a death screen has been up
+  uint64_t popupFrames_ = 0;   // frames an offer has been up
   uint64_t readyFrames_ = 0;   // frames the player has been ready to move
 
   engine::Subscription reachSub_, gateSub_, endSub_, deadSub_;

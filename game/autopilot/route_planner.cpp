@@ -51,7 +51,8 @@ int64_t Key(const Vector3& v) {
   return (q(v.x) << 42) | (q(v.y) << 21) | q(v.z);
 }
 
-// The level between two points at chest height above the higher one, and above the take-off.
+// The level between two points at chest height above the higher one, and above the take-off,
+// a body's width across.
 bool ClearBetween(const Vector3& a, const Vector3& b) {
   engine::Physics& physics = engine::Physics::Get();
   const engine::QueryFilter solid{.triggers = engine::QueryTriggerInteraction::Ignore};
@@ -61,7 +62,12 @@ bool ClearBetween(const Vector3& a, const Vector3& b) {
     return false;
   const Vector3 from(a.x, top, a.z), to(b.x, top, b.z);
   const float d = glm::length(to - from);
-  return d < 1e-4f || !physics.Raycast(from, (to - from) / d, hit, d, solid);
+  if (d < 1e-4f) return true;
+  const Vector3 dir = (to - from) / d;
+  const Vector3 side(-dir.z * 0.35f, 0, dir.x * 0.35f);
+  for (const Vector3& off : {Vector3(0), side, -side})
+    if (physics.Raycast(from + off, dir, hit, d, solid)) return false;
+  return true;
 }
 
 }  // namespace
@@ -234,6 +240,7 @@ bool RoutePlanner::Build(engine::World& world, const Hazards& hazards) {
         !(l->bidirectional && abilities_.Reaches(across(s1, s0), s0.y - s1.y)))
       continue;
     const MoveKind kind = l->GetComponent<NPBot::ClimbLink>() ? MoveKind::Climb : MoveKind::Jump;
+    if (kind == MoveKind::Jump && !ClearBetween(s0, s1)) continue;  // something stands in it now
     const float cost = glm::length(l->worldEnd() - l->worldStart()) + kJumpPenalty;
     const int na = AddNode(l->worldStart(), pa), nb = AddNode(l->worldEnd(), pb);
     edges_.push_back({na, nb, kind, cost, false, {}});
