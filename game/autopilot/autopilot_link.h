@@ -3,17 +3,23 @@
 //
 // The autopilot plays a room on its navigation mesh (a NavMeshSurface over the static level)
 // and finds the player's moves itself: a jump or a ledge climb wherever two parts of the mesh
-// lie within the player's jump length and height of each other with nothing in between, and the
-// room's NavMeshLinks (with ClimbLink or OffMeshLinkExtension, as the rivals use them). Its goal
-// is the next room's CheckPointZ, or the world's WorldGateZ / EndGateZ in a world's last room.
+// lie within the player's jump length and height of each other with nothing in between, a
+// ladder from each collider on the ladder layer (mesh at its foot, in front of its face, and at
+// its top), a swim across each UnderWaterTrigger volume, a ride on each MoveObjectZ deck from
+// stop to stop, and the room's NavMeshLinks (with ClimbLink or OffMeshLinkExtension, as the
+// rivals use them) that the player's jump reaches. It walks round colliders tagged "Trap" or
+// "DeadGround" and round guards, fetches the item a door on its way needs (from an
+// ItemCreatorZ), and when it has no way on it presses the room's buttons (interactables that
+// need no item) and looks again. Its goal is the next room's CheckPointZ, or the world's
+// WorldGateZ / EndGateZ in a world's last room.
 //
-// A room needs a hint only for a move the mesh cannot show: onto or off something that is not
-// static (a moving platform, a toggler), or a jump longer than the mesh's edges suggest. Put an
-// AutopilotLink there: it goes from `start` to `end` (in its object's space). With
-// `waitForGround`, the autopilot waits at the start until ground lies under the end (the
-// platform has arrived, the toggler is on). An end away from the mesh is a place to stand and
-// wait (on a moving deck): a link starting near it is taken once the deck has carried the
-// player within reach of that start.
+// A room needs a hint only for a move it cannot see that way: onto or off something that moves
+// by other means, or a jump the mesh's edges hide. Put an AutopilotLink there: it goes from
+// `start` to `end` (in its object's space). With `waitForGround`, the autopilot waits at the
+// start until ground lies under the end (the platform has arrived, the toggler is on). An end
+// away from the mesh is a place to stand and wait (on a moving deck): a link starting away from
+// the mesh within 30 m of it is taken once the deck has carried the player within reach of
+// that start.
 #include <cstdint>
 
 #include "engine/content/reflector.h"
