@@ -21,21 +21,23 @@ using autopilot::RoomRun;
 
 namespace fs = std::filesystem;
 
-// The shipped content with the test's course in place of the first world's scene.
+// The shipped content with the test's course in place of the first two worlds: their scenes,
+// their world records (as many rooms as the course has) and the world list.
 std::string CourseContent() {
   static parkour::testing::TempDir dir;
   static const std::string root = [] {
-    const fs::path shipped = flow_test::RepoContent();
+    const fs::path shipped = flow_test::RepoContent(), fixtures = AUTOPILOT_FIXTURES;
     const fs::path out = dir.path() / "content";
-    fs::create_directories(out / "Scenes");
-    for (const auto& entry : fs::directory_iterator(shipped))
-      if (entry.path().filename() != "Scenes")
-        fs::create_directory_symlink(entry.path(), out / entry.path().filename());
-    for (const auto& entry : fs::directory_iterator(shipped / "Scenes"))
-      if (entry.path().filename() != "World 1.json" && entry.path().filename() != "World 2.json")
-        fs::create_symlink(entry.path(), out / "Scenes" / entry.path().filename());
-    for (const char* scene : {"World 1.json", "World 2.json"})
-      fs::create_symlink(fs::path(AUTOPILOT_FIXTURES) / scene, out / "Scenes" / scene);
+    // Every file of the shipped content, linked, but where the fixtures have their own.
+    for (const auto& entry : fs::recursive_directory_iterator(shipped)) {
+      const fs::path rel = fs::relative(entry.path(), shipped);
+      if (entry.is_directory()) {
+        fs::create_directories(out / rel);
+      } else {
+        const fs::path own = fixtures / rel;
+        fs::create_symlink(fs::exists(own) ? own : entry.path(), out / rel);
+      }
+    }
     return out.string();
   }();
   return root;
