@@ -30,9 +30,9 @@ target_compile_definitions(fmt::fmt INTERFACE FMT_HEADER_ONLY)
 add_library(SQLite::SQLite3 STATIC IMPORTED GLOBAL)
 set_target_properties(SQLite::SQLite3 PROPERTIES IMPORTED_LOCATION "${PARKOUR_WEB_DEPS}/lib/libsqlite3.a")
 target_include_directories(SQLite::SQLite3 SYSTEM INTERFACE "${web_include}")
-# Debian's libstb is a shared library of the implementations; here they are compiled in.
-add_library(stb STATIC "${PROJECT_SOURCE_DIR}/cmake/web/stb.c")
-target_include_directories(stb SYSTEM PUBLIC "${web_include}")
+# Debian's libstb: our sources compile the implementations they use; only its headers are needed.
+add_library(stb INTERFACE)
+target_include_directories(stb SYSTEM INTERFACE "${web_include}")
 # GLES 3 from Emscripten stands in for libepoxy's GL (cmake/web/epoxy/gl.h).
 add_library(PkgConfig::EPOXY INTERFACE IMPORTED GLOBAL)
 target_include_directories(PkgConfig::EPOXY SYSTEM INTERFACE "${PROJECT_SOURCE_DIR}/cmake/web")

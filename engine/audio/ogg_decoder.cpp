@@ -4,9 +4,9 @@
 
 #include "engine/audio/audio_decoder.h"
 
-// The decoder itself comes from the system's stb library.
+// The decoder itself is third_party/stb_vorbis, compiled as a library of its own.
 #define STB_VORBIS_HEADER_ONLY
-#include <stb/stb_vorbis.h>
+#include <stb_vorbis/stb_vorbis.c>
 
 namespace engine {
 
@@ -21,6 +21,11 @@ DecodedAudio DecodeOgg(std::span<const uint8_t> bytes) {
   if (info.channels < 1 || info.sample_rate < 1) {
     stb_vorbis_close(vorbis);
     throw AudioDecodeError("no audio stream");
+  }
+  // The same bound as for WAV; the header's 32 bits would not even fit an int.
+  if (info.sample_rate > 384000) {
+    stb_vorbis_close(vorbis);
+    throw AudioDecodeError(fmt::format("unsupported sample rate {}", info.sample_rate));
   }
   DecodedAudio out;
   out.channels = info.channels;

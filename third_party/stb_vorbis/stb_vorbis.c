@@ -822,6 +822,9 @@ struct stb_vorbis
    stb_vorbis_alloc alloc;
    int setup_offset;
    int temp_offset;
+   // [parkour] temporaries from malloc that setup still holds, freed by vorbis_deinit when
+   // setup fails half-way; at most four are held at once (a codebook's)
+   void *temp_held[4];
 
   // run-time results
    int eof;
@@ -947,8 +950,16 @@ static void *make_block_array(void *mem, int count, int size)
    return p;
 }
 
-static void *setup_malloc(vorb *f, int sz)
+// [parkour] sizes come from the stream: a setup holds at most this much in all, so that a crafted
+// header fails as out of memory instead of overflowing an int or exhausting the machine.
+#define SETUP_MEMORY_LIMIT (64u << 20)
+
+static void *setup_malloc(vorb *f, size_t size)
 {
+   int sz;
+   if (size > SETUP_MEMORY_LIMIT || f->setup_memory_required + ((size+7) & ~7) > SETUP_MEMORY_LIMIT)
+      return NULL;
+   sz = (int) size;
    sz = (sz+7) & ~7; // round up to nearest 8 for alignment of future allocs.
    f->setup_memory_required += sz;
    if (f->alloc.alloc_buffer) {
@@ -966,15 +977,23 @@ static void setup_free(vorb *f, void *p)
    free(p);
 }
 
-static void *setup_temp_malloc(vorb *f, int sz)
+static void *setup_temp_malloc(vorb *f, size_t size)
 {
+   int sz;
+   if (size > SETUP_MEMORY_LIMIT) return NULL; // [parkour] as in setup_malloc
+   sz = (int) size;
    sz = (sz+7) & ~7; // round up to nearest 8 for alignment of future allocs.
    if (f->alloc.alloc_buffer) {
       if (f->temp_offset - sz < f->setup_offset) return NULL;
       f->temp_offset -= sz;
       return (char *) f->alloc.alloc_buffer + f->temp_offset;
    }
-   return malloc(sz);
+   {
+      int i;
+      for (i=0; i < 4; ++i)
+         if (!f->temp_held[i]) return f->temp_held[i] = malloc(sz);
+      return NULL;
+   }
 }
 
 static void setup_temp_free(vorb *f, void *p, int sz)
@@ -982,6 +1001,11 @@ static void setup_temp_free(vorb *f, void *p, int sz)
    if (f->alloc.alloc_buffer) {
       f->temp_offset += (sz+7)&~7;
       return;
+   }
+   {
+      int i;
+      for (i=0; i < 4; ++i)
+         if (p && f->temp_held[i] == p) f->temp_held[i] = NULL;
    }
    free(p);
 }
@@ -1241,11 +1265,12 @@ static int vorbis_validate(uint8 *data)
 static int lookup1_values(int entries, int dim)
 {
    int r = (int) floor(exp((float) log((float) entries) / dim));
-   if ((int) floor(pow((float) r+1, dim)) <= entries)   // (int) cast for MinGW warning;
-      ++r;                                              // floor() to avoid _ftol() when non-CRT
+   // [parkour] the powers compared as doubles: a large one does not fit an int
+   if (floor(pow((float) r+1, dim)) <= entries)
+      ++r;
    if (pow((float) r+1, dim) <= entries)
       return -1;
-   if ((int) floor(pow((float) r, dim)) > entries)
+   if (floor(pow((float) r, dim)) > entries)
       return -1;
    return r;
 }
@@ -1582,9 +1607,10 @@ static int get8_packet(vorb *f)
 static int get32_packet(vorb *f)
 {
    uint32 x;
-   x = get8_packet(f);
-   x += get8_packet(f) << 8;
-   x += get8_packet(f) << 16;
+   // [parkour] each byte as unsigned: at the packet's end get8_packet gives -1
+   x = (uint32) get8_packet(f);
+   x += (uint32) get8_packet(f) << 8;
+   x += (uint32) get8_packet(f) << 16;
    x += (uint32) get8_packet(f) << 24;
    return x;
 }
@@ -3577,6 +3603,15 @@ static int is_whole_packet_present(stb_vorbis *f)
 }
 #endif // !STB_VORBIS_NO_PUSHDATA_API
 
+// [parkour] a length read from the comment header: COUNT items of SIZE bytes must fit in what
+// is left of the stream, so that a crafted length neither overflows nor allocates wildly.
+static int comment_length_valid(vorb *f, int count, int size)
+{
+   if (count < 0) return FALSE;
+   if (USE_MEMORY(f)) return count <= (f->stream_end - f->stream) / size;
+   return count <= (1 << 24) / size;
+}
+
 static int start_decoder(vorb *f)
 {
    uint8 header[6], x,y;
@@ -3650,6 +3685,7 @@ static int start_decoder(vorb *f)
    if (!vorbis_validate(header))                    return error(f, VORBIS_invalid_setup);
    //file vendor
    len = get32_packet(f);
+   if (!comment_length_valid(f, len, 1))            return error(f, VORBIS_invalid_setup);
    f->vendor = (char*)setup_malloc(f, sizeof(char) * (len+1));
    if (f->vendor == NULL)                           return error(f, VORBIS_outofmem);
    for(i=0; i < len; ++i) {
@@ -3659,14 +3695,25 @@ static int start_decoder(vorb *f)
    //user comments
    f->comment_list_length = get32_packet(f);
    f->comment_list = NULL;
+   // [parkour] each comment takes at least its 4-byte length
+   if (!comment_length_valid(f, f->comment_list_length, 4)) {
+      f->comment_list_length = 0;
+      return error(f, VORBIS_invalid_setup);
+   }
    if (f->comment_list_length > 0)
    {
       f->comment_list = (char**) setup_malloc(f, sizeof(char*) * (f->comment_list_length));
-      if (f->comment_list == NULL)                  return error(f, VORBIS_outofmem);
+      if (f->comment_list == NULL) {
+         f->comment_list_length = 0;
+         return error(f, VORBIS_outofmem);
+      }
+      // [parkour] vorbis_deinit frees every entry, also those a failure left unset
+      memset(f->comment_list, 0, sizeof(char*) * f->comment_list_length);
    }
 
    for(i=0; i < f->comment_list_length; ++i) {
       len = get32_packet(f);
+      if (!comment_length_valid(f, len, 1))         return error(f, VORBIS_invalid_setup);
       f->comment_list[i] = (char*)setup_malloc(f, sizeof(char) * (len+1));
       if (f->comment_list[i] == NULL)               return error(f, VORBIS_outofmem);
 
@@ -3852,6 +3899,9 @@ static int start_decoder(vorb *f)
          c->delta_value = float32_unpack(get_bits(f, 32));
          c->value_bits = get_bits(f, 4)+1;
          c->sequence_p = get_bits(f,1);
+         // [parkour] the table of values grows with entries * dimensions: beyond the setup's
+         // memory it cannot be built, and the products below would overflow
+         if ((double) c->entries * c->dimensions > SETUP_MEMORY_LIMIT) return error(f, VORBIS_invalid_setup);
          if (c->lookup_type == 1) {
             int values = lookup1_values(c->entries, c->dimensions);
             if (values < 0) return error(f, VORBIS_invalid_setup);
@@ -4225,6 +4275,15 @@ static void vorbis_deinit(stb_vorbis *p)
          }
          setup_free(p, r->residue_books);
       }
+   }
+
+   // [parkour] what a failed setup left: a sparse codebook's codewords may be one of them
+   for (i=0; i < 4; ++i) {
+      if (!p->temp_held[i]) continue;
+      for (j=0; p->codebooks && j < p->codebook_count; ++j)
+         if (p->codebooks[j].codewords == p->temp_held[i]) p->codebooks[j].codewords = NULL;
+      free(p->temp_held[i]);
+      p->temp_held[i] = NULL;
    }
 
    if (p->codebooks) {

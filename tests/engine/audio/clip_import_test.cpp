@@ -68,7 +68,7 @@ TEST_F(ClipImportTest, WavSkipsUnknownChunksAndOddPadding) {
   EXPECT_NEAR(clip->samples()[1], -0.5f, 1e-4f);
 }
 
-TEST_F(ClipImportTest, OggDecodesThroughTheSystemDecoder) {
+TEST_F(ClipImportTest, OggDecodesToItsFrames) {
   dir.Write("Audio/quiet.ogg", MakeSilentOgg(2, 32000, 1000));
   const AudioClip* clip = content.Load<AudioClip>("Audio/quiet.ogg");
   EXPECT_EQ(clip->channels(), 2);
@@ -97,6 +97,7 @@ TEST_F(ClipImportTest, BadFilesAreContentErrorsNamingTheFile) {
       {"rate0.wav", MakeWav({0.1f}, 1, 0, 1, 16), "unsupported sample rate 0"},
       {"wav.ogg", MakeWav({0.1f}, 1, 8000, 1, 16), "not an Ogg Vorbis file"},
       {"cut.ogg", std::vector<uint8_t>(ogg.begin(), ogg.begin() + 40), "not an Ogg Vorbis file"},
+      {"rate.ogg", MakeSilentOgg(1, 500000, 10), "unsupported sample rate 500000"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
