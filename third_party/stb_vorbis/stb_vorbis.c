@@ -3085,6 +3085,8 @@ void inverse_mdct_naive(float *buffer, int n)
 
 static float *get_window(vorb *f, int len)
 {
+   // [parkour] a short last frame leaves previous_length negative: no window, and no shift of it
+   if (len <= 0) return NULL;
    len <<= 1;
    if (len == f->blocksize_0) return f->window[0];
    if (len == f->blocksize_1) return f->window[1];
