@@ -295,10 +295,15 @@ const std::vector<std::string>& LevelObjectKinds() {
         // The player and its managers.
         "PlayerZ", "PlayerTriggerManagerZ", "StorageManagerZ", "ItemHolderZ", "BackPackZ",
         "ItemAttachmentZ", "InventoryBar", "LimitedInventoryBar", "ItemIconZ",
+        // The character's arms (data only) and its reach for interactables.
+        "CarryAnimalZ", "InteractableTriggerZ",
         // Worn on the launcher item the player carries.
         "RocketLauncherZ",
-        // Spawned while playing.
-        "ItemZ", "BasicBulletZoo", "BananaMove", "TrapEffectZ", "RocketBulletZ", "RocketGooBulletZ"};
+        // Spawned while playing; the tween mover rides on every item.
+        "ItemZ", "MovingCTransformZ", "BasicBulletZoo", "BananaMove", "TrapEffectZ",
+        "RocketBulletZ", "RocketGooBulletZ",
+        // The carriers' base: rooms place its lifts and ships.
+        "TransporterZ"};
     std::erase_if(names, [](const std::string& n) { return notKinds.contains(n); });
     std::sort(names.begin(), names.end());
     names.erase(std::unique(names.begin(), names.end()), names.end());

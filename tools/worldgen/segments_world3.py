@@ -1,5 +1,5 @@
 """World 3's own segments: guards that chase, bombers, turrets, the creatures that carry or
-block, floors that give way, the bomb wall, the boss arena and the getaway car."""
+block, floors that give way, the bomb wall, the boss arena, the getaway car and the crate breaker."""
 import os
 
 from worldgen import WIDTH, Chest, Segment, WorldGenError, r3
@@ -404,6 +404,30 @@ class Getaway(Segment):
                  components={"CollapseGroundZ": {"toggler": {"ref": cheer}}})
         e.use("AnimToggerZ")
         e.group("Car Road", [[-2.2, y, z + self.length - 1]])
+        # Past the gate the road ends: a strip that offers to start over, then the barrier the car
+        # would crash through on its way out.
+        e.box("Road End", [0, y + 1.0, gz + 1.4], [WIDTH, 2.0, 0.8], None, static=False, trigger=True,
+              components=[{"$type": "TriggerRestartGame"}])
+        e.box("Road End Stripe", [0, y + 0.02, gz + 1.4], [WIDTH, 0.04, 0.8], "Materials/Warning",
+              static=False, collider=False)
+        e.use("TriggerRestartGame")
+        fence = e.new_id()
+        boards, kids = [], [{"name": "Block", "position": [0, 0.8, 0],
+                             "components": [{"$type": "BoxCollider", "size": [WIDTH, 1.6, 0.3]}]}]
+        for k, x in enumerate((-2.0, 0.0, 2.0)):
+            boards.append({"ref": fence, "path": "Board %d" % k})
+            kids.append({"name": "Board %d" % k, "position": r3([x, 0.7, 0]), "scale": [1.8, 0.5, 0.15],
+                         "components": [{"$type": "MeshRenderer", "mesh": "Primitives/Box",
+                                         "materials": ["Materials/Warning"]},
+                                        {"$type": "BoxCollider"},
+                                        {"$type": "Rigidbody", "isKinematic": True, "mass": 5}]})
+        e.add({"id": fence, "name": e.name("Final Fence"), "position": r3([0, y, gz + 2.5]),
+               "components": [{"$type": "BoxCollider", "isTrigger": True, "size": [WIDTH, 2.0, 1.0],
+                               "center": [0, 1.0, -0.6]},
+                              {"$type": "DoorTriggerZ", "Fences": boards,
+                               "FenceCollider": {"ref": fence, "path": "Block"}}],
+               "children": kids})
+        e.use("DoorTriggerZ")
 
 
 class Court(Segment):
@@ -456,6 +480,16 @@ class Portcullis(Segment):
         for kind in ("GroupTogglerZ", "TogglerAnimKelto", "CollapseGroundZ"):
             e.use(kind)
         e.group("Gatehouse", [[0, y, gz + 1.5]])
+        # Lamps on the gatehouse walls, put out and lit again by the screen's Lamps button.
+        lamps = e.new_id()
+        e.add({"id": lamps, "name": e.name("Gatehouse Lamps"), "position": r3([0, y + 3.7, gz]), "children": [
+            {"name": "Lamp %s" % label, "position": [sx * 2.75, 0, 0], "scale": [0.5, 0.5, 0.5],
+             "components": [{"$type": "MeshRenderer", "mesh": "Primitives/Sphere", "materials": [e.mat("Window")]}]}
+            for label, sx in (("L", -1), ("R", 1))]})
+        e.prefab("Prefabs/Mechanisms/SwitchButton", "Lamps Button", [0, 0, 0],
+                 components={"ButtonSwitchZ": {"target": {"ref": lamps}}},
+                 overrides={"Button/Label": {"components": {"Text": {"text": "Lamps"}}}})
+        e.use("ButtonSwitchZ")
 
 
 class ChainGate(Segment):
@@ -615,3 +649,57 @@ class GooBay(Segment):
         e.group("Goo Run", [[-1.5, y, z + self.length - 1]])
         if self.n:
             e.coins(z + 1, z + self.length - 1, self.n, y, x=-1.5)
+
+
+class CrateBreaker(Segment):
+    """Beside the run just laid, a bay where a plate sends a cart with a crate into the breaker:
+    the crate bursts and a few coins rise out of the floor. Takes no length of the way."""
+
+    def __init__(self, side=1, depth=4.0):
+        self.side, self.depth = side, depth
+        self.length = 0.0
+
+    def emit(self, e):
+        z, y, s = e.z, e.y, self.side
+        zc = z - self.depth / 2
+        e.floor("Breaker Bay", z - self.depth + 0.3, z - 0.3, y, width=7.0, x=s * (WIDTH / 2 + 3.5),
+                material=e.mat("Accent"))
+        cart, points, a, b, toggler = (e.new_id() for _ in range(5))
+        e.add({"id": points, "name": e.name("Cart Points"), "position": r3([s * 5.2, y, zc]), "children": [
+            {"id": a, "name": "A"}, {"id": b, "name": "B", "position": r3([s * 3.4, 0, 0])}]})
+        e.add({"id": cart, "name": e.name("Crate Cart"), "position": r3([s * 5.2, y, zc]),
+               "components": [{"$type": "MoveObjectOnce", "timeMove": 2.0, "timeDelay": 0.3, "ease": "InSine",
+                               "points": [{"ref": a}, {"ref": b}], "pointParent": {"ref": points}}],
+               "children": [
+                   {"name": "Deck", "position": [0, 0.15, 0], "scale": [1.6, 0.3, 1.6], "components": [
+                       {"$type": "MeshRenderer", "mesh": "Primitives/Box", "materials": [e.mat("Trim")]}]},
+                   {"name": "Crate", "tag": "Breakable", "position": [0, 0.8, 0], "components": [
+                       {"$type": "BoxCollider", "size": [1.0, 1.0, 1.0]}], "children": [
+                       {"name": "Box", "scale": [1.0, 1.0, 1.0], "components": [
+                           {"$type": "MeshRenderer", "mesh": "Primitives/Box", "materials": ["Materials/Crate"]}]},
+                       {"name": "Band", "scale": [1.04, 0.16, 1.04], "components": [
+                           {"$type": "MeshRenderer", "mesh": "Primitives/Box", "materials": ["Materials/Door"]}]}]}]})
+        e.add({"id": toggler, "name": e.name("Cart Toggler"), "position": r3([s * 5.2, y, zc]),
+               "components": [{"$type": "ToggleMoveObject", "moveObject": {"ref": cart}}]})
+        e.prefab("Prefabs/Mechanisms/PressurePlate", "Cart Plate", [s * 3.9, y, zc],
+                 components={"CollapseGroundZ": {"toggler": {"ref": toggler}}})
+        # Coins on a riser below the floor, out of reach until the breaker lifts them.
+        riser = e.new_id()
+        e.add({"id": riser, "name": e.name("Coin Riser"), "position": r3([s * 7.0, y, zc + 1.1]),
+               "components": [{"$type": "TransformTogglerZ", "main": {"ref": riser, "path": "Riser"},
+                               "timeOpen": 0.8, "ease": "OutBack",
+                               "closeConfig": {"Position": [0, -2.2, 0]}, "openConfig": {"Position": [0, 0, 0]},
+                               "soundOpened": "Audio/coin.wav"}],
+               "children": [{"name": "Riser", "position": [0, -2.2, 0], "children": [
+                   {"prefab": "Prefabs/Pickups/Coin", "name": "Coin %d" % k, "position": r3([s * dx, 1.0, 0])}
+                   for k, dx in enumerate((-0.9, 0.0, 0.9))]}]})
+        # The breaker: jaws round the volume at the cart's stop.
+        bx = s * 9.2
+        e.box("Breaker", [bx, y + 0.9, zc], [0.8, 1.6, 1.6], None, static=False, trigger=True, components=[
+            {"$type": "DestroyTrigger", "env": {"ref": riser}, "destructionEffect": "Prefabs/Mechanisms/Explosion",
+             "explosionSound": "Audio/explosion.wav"}])
+        for label, dz in (("L", -1.0), ("R", 1.0)):
+            e.box("Breaker Jaw " + label, [bx, y + 1.0, zc + dz], [0.9, 2.0, 0.3], "Materials/Warning")
+        e.box("Breaker Top", [bx, y + 2.1, zc], [0.9, 0.3, 2.3], "Materials/Warning")
+        for kind in ("MoveObjectOnce", "ToggleMoveObject", "CollapseGroundZ", "TransformTogglerZ", "DestroyTrigger"):
+            e.use(kind)

@@ -3,7 +3,7 @@ that give way, a bomb wall, the boss and the getaway car to the end gate."""
 import os
 
 from segments_world3 import (CONTENT, BearPass, BirdLift, BombWall, BomberYard, BossArena, ChainGate,
-                             ChestPair, Court, CrumbleBridge, FaceGuardYard, Getaway, GooBay, LavaGap, LobsterMoat,
+                             ChestPair, Court, CrateBreaker, CrumbleBridge, FaceGuardYard, Getaway, GooBay, LavaGap, LobsterMoat,
                              MonsterGate, Portcullis, SlideBridge, SpringUp, TurretRow, Updraft)
 from worldgen import (Beam, Breakable, Chest, CreatureSpot, Flat, Gap, Ice, Ladder, Ledge,
                       PickupPoint, Room, Start, Steps, Theme, TogglerBridge, TrapLane, World)
@@ -75,9 +75,9 @@ ROOMS = [
                             TrapLane(12, (("Blade", 0.0, 4.0), ("HiddenTrap", 1.6, 8.5))),
                             Portcullis(), Gap(2.8), Flat(4)], speed_booster=False),
     # A police guard patrols the court; cross it before it has seen you long enough. Then the bomb
-    # for the rock wall, and a crate to kick.
+    # for the rock wall, a crate to kick, and one a cart takes to the breaker for coins.
     Room("Sentry Court", [Start(), Court(), Steps(2, 0.9, 2.5), Gap(2.6, rise=0.4),
-                          BombWall(), Breakable(), Flat(4)]),
+                          BombWall(), Breakable(), Flat(4), CrateBreaker()]),
     # Bombers wait under their signs; a rampart beam, bear traps and burning flagstones, the world's
     # drawbridge.
     Room("Powder Store", [Start(), BomberYard(), Beam(7),

@@ -544,12 +544,15 @@ class TogglerBridge(Segment):
         e.add({"id": bridge, "name": e.name("Drawbridge"), "position": r3([0, y, z + 2.5]),
                "components": [{"$type": "TransformTogglerZ", "main": {"ref": bridge, "path": "Hinge"},
                                "timeOpen": 1, "ease": "OutQuad", "closeConfig": {"Angle": [-90, 0, 0]},
-                               "openConfig": {"Angle": [0, 0, 0]}, "soundOpened": "Audio/door_open.wav"}],
+                               "openConfig": {"Angle": [0, 0, 0]}, "soundOpened": "Audio/door_open.wav"},
+                              # It swings: the navigation never bakes it as ground.
+                              {"$type": "DisableStaticZ"}],
                "children": [{"name": "Hinge", "rotation": [-90, 0, 0], "children": [
                    {"name": "Plank", "position": [0, -0.15, self.gap / 2], "scale": r3([3, 0.3, self.gap]),
                     "components": [{"$type": "MeshRenderer", "mesh": "Primitives/Box",
                                     "materials": ["Materials/Crumble"]}, {"$type": "BoxCollider"}]}]}]})
         e.use("TransformTogglerZ")
+        e.use("DisableStaticZ")
         if self.button:
             e.world.map_button(e, [1.6, y, z + 1.2], bridge)
         else:

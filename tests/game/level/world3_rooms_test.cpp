@@ -214,6 +214,27 @@ TEST_F(WorldThreeTest, TheRockWallStandsUntilTheBombGoesOff) {
   EXPECT_TRUE(p().IsAlive);
 }
 
+TEST_F(WorldThreeTest, TheCartTakesItsCrateToTheBreakerAndTheCoinsRise) {
+  StartAt(2);
+  const engine::GameObject* cart = engine::GameObject::Find("Sentry Court Crate Cart");
+  const engine::GameObject* lift = engine::GameObject::Find("Sentry Court Coin Riser");
+  const engine::GameObject* plate = engine::GameObject::Find("Sentry Court Cart Plate");
+  ASSERT_TRUE(cart && lift && plate);
+  const engine::Transform* crate = cart->transform().Find("Crate");
+  const engine::Transform* riser = lift->transform().Find("Riser");
+  ASSERT_TRUE(crate && riser);
+  const float down = riser->position().y;
+  const engine::Vector3 at = plate->transform().position() - origin;
+  ASSERT_TRUE(Route({{-5, 6}, {-5, 16}, {0, 16.6f}, {0, 18, true}, {0, 19.1f}, {0, 20.6f, true},
+                     {0, 21.6f}, {0, 25.5f, true}, {1.5f, 31}, {0, 33.4f}, {0, 28},
+                     {0, 40, false, 4.5}, {1.5f, at.z}, {at.x, at.z}}, 8));
+  Stick(0, 0);
+  EXPECT_TRUE(RunUntil([&] { return !crate->gameObject().activeInHierarchy(); }, 5));
+  Run(1.5);
+  // Out of the floor to where a runner takes them.
+  EXPECT_NEAR(riser->position().y - down, 2.2f, 0.05f);
+}
+
 TEST_F(WorldThreeTest, GooBossHitsAPlayerWhoStandsInItsRange) {
   StartAt(4);
   ASSERT_TRUE(Route({{-3, 12}, {0, 15.5f}, {0, 16.8f, true}, {0, 30, false, 3.5}, {0, 33.4f},
