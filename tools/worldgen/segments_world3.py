@@ -488,7 +488,11 @@ class Portcullis(Segment):
             for label, sx in (("L", -1), ("R", 1))]})
         e.prefab("Prefabs/Mechanisms/SwitchButton", "Lamps Button", [0, 0, 0],
                  components={"ButtonSwitchZ": {"target": {"ref": lamps}}},
-                 overrides={"Button/Label": {"components": {"Text": {"text": "Lamps"}}}})
+                 # Under the boosters on the right: the rivals' ranking fills the left column.
+                 overrides={"Button": {"components": {"RectTransform": {
+                                "anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1],
+                                "anchoredPosition": [-28, -410], "sizeDelta": [140, 64]}}},
+                            "Button/Label": {"components": {"Text": {"text": "Lamps"}}}})
         e.use("ButtonSwitchZ")
 
 
