@@ -277,7 +277,8 @@ void CheckScreenTemplates(ContentReport& report) {
 // checkpoints, gates and world buttons. The types are read from the registry as those
 // registrations run again (which is harmless). Screens, services, the engine's own types and the
 // bots' route markers are not kinds; nor is what the player carries or a manager owns, nor what
-// other kinds spawn while playing, since no room places them.
+// other kinds spawn while playing, since no room places them, nor a base that rooms place only
+// as its derived kinds.
 const std::vector<std::string>& LevelObjectKinds() {
   static const std::vector<std::string> kinds = [] {
     std::vector<std::string> names;
