@@ -75,6 +75,9 @@ class Ferry(Segment):
         ends.append([0, y, far + 0.8])
         for k in range(3):
             e.jump_link("Ferry %d" % (k + 1), starts[k], ends[k], bonus=1.5, width=1.0)
+        # The autopilot boards, rides to the course's end and walks off over the bow.
+        e.hint("Board", [0, y, z + 2.4], [0, y, boat - 0.6], walk=True)
+        e.hint("Land", [0, y, boat + d - 0.6], [0, y, far + 1.5], walk=True)
         e.group("Far Dock", [[0, y, far + 1.6]], suicide=[e.suicide([0, y, z + 2.8])])
         if self.n:
             e.coins(boat + 2, boat + d, self.n, y + 0.4)

@@ -261,6 +261,16 @@ class Emitter:
         self.links.append(lid)
         return lid
 
+    def hint(self, what, a, b, walk=False, wait=False):
+        """An AutopilotLink from a to b (world points): a move the autopilot cannot see from
+        the mesh, onto or off something that moves. Changes nothing in the level."""
+        link = {"$type": "AutopilotLink", "start": r3(a), "end": r3(b)}
+        if walk:
+            link["move"] = "Walk"
+        if wait:
+            link["waitForGround"] = True
+        self.add({"name": self.name("Autopilot %s" % what), "components": [link]})
+
     def use(self, kind):
         self.kinds.append(kind)
 
