@@ -19,6 +19,7 @@
 #include "game/autopilot/hazards.h"
 #include "game/bots/climb_link.h"
 #include "game/level/move_object_z.h"
+#include "game/level/transporter_z.h"
 #include "game/player/player_move_configs_z.h"
 #include "game/player/volumes/under_water_trigger.h"
 
@@ -310,20 +311,40 @@ void RoutePlanner::AddLadders(engine::World& world) {
   }
 }
 
-// A deck that shuttles between stops (MoveObjectZ) is jumped onto at a stop, ridden to another
-// and left there: its stops stand off the mesh, joined by waiting on the deck.
+// A deck that shuttles between stops (MoveObjectZ), or a lift's car, is jumped onto at a stop,
+// ridden to another and left there: its stops stand off the mesh, joined by waiting on the
+// deck. A stop on the mesh (a lift's car resting in its pit) is walked to.
 void RoutePlanner::AddDecks(engine::World& world, const Hazards& hazards,
                             const std::vector<Vector3>& samples,
                             const std::vector<Vector3>& normals, const std::vector<int>& parts) {
+  std::vector<std::pair<engine::Transform*, std::vector<const engine::Transform*>>> carriers;
   std::vector<MoveObjectZ*> movers;
   world.FindObjectsOfType(movers);
   for (MoveObjectZ* m : movers) {
-    engine::Ref<engine::Transform> deck = &m->transform();
+    std::vector<const engine::Transform*> points;
+    for (const auto& ref : m->points) points.push_back(ref.Get());
+    carriers.emplace_back(&m->transform(), std::move(points));
+  }
+  std::vector<LiftZ*> lifts;
+  world.FindObjectsOfType(lifts);
+  for (LiftZ* l : lifts)
+    carriers.emplace_back(&l->transform(), std::vector<const engine::Transform*>{
+                                               l->startPos.Get(), l->destination.Get()});
+  engine::Navigation& nav = engine::Navigation::Get();
+  for (const auto& [carrier, points] : carriers) {
+    engine::Ref<engine::Transform> deck = carrier;
     std::vector<int> stops;
-    for (const auto& ref : m->points) {
-      const engine::Transform* point = ref.Get();
+    for (const engine::Transform* point : points) {
       if (!point) continue;
       const Vector3 stop = point->position();
+      engine::NavHit hit;
+      if (nav.SamplePosition(stop, hit, 0.5f) && std::abs(hit.position.y - stop.y) < 0.3f) {
+        const int part = PartOf(stop);
+        if (part >= 0) {
+          stops.push_back(AddNode(stop, part));
+          continue;
+        }
+      }
       parts_.push_back(stop);
       offMesh_.push_back(true);
       const int part = static_cast<int>(parts_.size() - 1);

@@ -394,8 +394,9 @@ class SpringStack(Segment):
         for k in range(int(self.height // 1.2)):
             e.box("Container Seam %d" % k, [0, y + 1.2 * (k + 1), z + 2.98], [WIDTH, 0.08, 0.06], e.mat("Trim"),
                   collider=False)
-        # Rivals climb it.
+        # Rivals climb it; the autopilot runs over the spring.
         e.climb_link("Stack", [0, y, z + 2.3], [0, top, z + 3.9], [0, top, z + 3.0])
+        e.hint("Spring", [0, y, z + 0.2], [0, top, z + 4.0], walk=True)
         e.group("Stack Top", [[0, top, z + 3.0 + self.run - 1.2]])
         if self.n:
             e.coins(z + 3.5, z + self.length - 0.5, self.n, top)
