@@ -34,6 +34,8 @@ constexpr int kWalkMask =
     engine::NavAreas::kAllAreas & ~engine::NavAreas::Mask(engine::NavAreas::kJump);
 // A hint's end this close to another hint's start is the same place.
 constexpr float kSamePlace = 1.5f;
+// A point this near the mesh stands on it.
+constexpr float kOnMesh = 1.0f;
 // Border samples: spacing along an edge, and how far inside the mesh they sit.
 constexpr float kSampleSpacing = 0.6f;
 constexpr float kSampleInset = 0.15f;
@@ -113,12 +115,15 @@ int RoutePlanner::PartOf(const Vector3& p) const {
   std::sort(order.begin(), order.end(), [&](size_t x, size_t y) {
     return glm::length(parts_[x] - p) < glm::length(parts_[y] - p);
   });
+  // A path query takes a point well above the mesh as standing on it: a deck's top is not.
+  engine::NavHit hit;
+  const bool onMesh = engine::Navigation::Get().SamplePosition(p, hit, kOnMesh);
   for (size_t i : order) {
     if (offMesh_[i]) {
       if (glm::length(parts_[i] - p) < kSamePlace) return static_cast<int>(i);
       continue;
     }
-    if (SameWalk(p, parts_[i])) return static_cast<int>(i);
+    if (onMesh && SameWalk(p, parts_[i])) return static_cast<int>(i);
   }
   return -1;
 }
@@ -127,7 +132,7 @@ int RoutePlanner::PartOfSample(const Vector3& p, bool create) {
   const int found = PartOf(p);
   if (found >= 0 || !create) return found;
   engine::NavHit hit;
-  const bool onMesh = engine::Navigation::Get().SamplePosition(p, hit, 1.0f);
+  const bool onMesh = engine::Navigation::Get().SamplePosition(p, hit, kOnMesh);
   parts_.push_back(p);
   offMesh_.push_back(!onMesh);
   return static_cast<int>(parts_.size() - 1);

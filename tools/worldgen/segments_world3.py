@@ -162,6 +162,9 @@ class BirdLift(Segment):
         e.use("PlayAnimalSound")
         # Rivals climb where the bird flies.
         e.climb_link("Roost", [-2.8, y, wz - 0.7], [-2.8, top, wz + 0.9], [-2.8, top, wz])
+        # The autopilot hops on the bird's back, rides to where it waits and steps off on top.
+        e.hint("Bird On", [0, y, z + 0.3], [0, y + 1.4, z + 2.0])
+        e.hint("Bird Off", [0, y + 4.9, z + 12.0], [0, top, wz + 1.0])
         e.group("Roost Top", [[0, top, wz + self.run - 1.2]])
         e.coin_arc(z + 2.0, wz + 1.0, y + 1.0, top, 4)
 
@@ -332,6 +335,7 @@ class SpringUp(Segment):
         e.prefab("Prefabs/Mechanisms/" + name, name, [0, y, wz - 1.2])
         e.use("SpringBombZ" if self.bomb else "SpringZ")
         e.climb_link("Spring", [1.8, y, wz - 0.7], [1.8, top, wz + 0.9], [1.8, top, wz])
+        e.hint("Spring", [0, y, z + 0.2], [0, top, wz + 1.0], walk=True)
         e.group("Spring Top", [[0, top, wz + self.run - 1.2]])
 
 
@@ -573,6 +577,7 @@ class Updraft(Segment):
                                                   "removePlayerGravity": True}])
         e.use("EnvironmentForceZ")
         e.climb_link("Vent", [1.8, y, wz - 0.7], [1.8, top, wz + 0.9], [1.8, top, wz])
+        e.hint("Vent", [0, y, z + 0.2], [0, top, wz + 1.0], walk=True)
         e.group("Vent Top", [[0, top, wz + self.run - 1.2]])
         e.coins(wz - 1.1, wz - 1.0, 1, y + self.height / 2)
 
