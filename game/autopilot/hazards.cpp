@@ -11,6 +11,7 @@
 #include "engine/physics/collider.h"
 #include "game/enemies/police_bot_z.h"
 #include "game/enemies/trap_bot_z.h"
+#include "game/enemies/turret_shooter.h"
 
 namespace autopilot {
 
@@ -50,6 +51,12 @@ void Hazards::Collect(engine::World& world) {
   world.FindObjectsOfType(colliders);
   for (engine::Collider* c : colliders)
     if (c->CompareTag("Trap") || c->CompareTag("DeadGround")) traps_.emplace_back(c);
+  // A turret fires at whoever steps into its trigger: that volume is the trap.
+  std::vector<TurretShooter*> turrets;
+  world.FindObjectsOfType(turrets);
+  for (TurretShooter* t : turrets)
+    if (engine::Collider* c = t->GetComponent<engine::Collider>(); c && c->isTrigger())
+      traps_.emplace_back(c);
   std::vector<PoliceBotZ*> police;
   world.FindObjectsOfType(police);
   for (PoliceBotZ* p : police) guards_.emplace_back(&p->gameObject());
