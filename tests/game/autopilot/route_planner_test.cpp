@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "game/autopilot/autopilot_link.h"
 #include "game/autopilot/hazards.h"
 #include "game/bots/off_mesh_link_extension.h"
+#include "game/level/transporter_z.h"
 #include "tests/engine/nav/nav_fixture.h"
 
 namespace {
@@ -133,6 +135,56 @@ TEST_F(RoutePlannerTest, TakesTheRoomsOwnLinksOnlyWhereThePlayerReaches) {
   ASSERT_TRUE(Plan({0, 0, 1}, {0, 0, 13}));
   EXPECT_EQ(Jumps(), 1);
   EXPECT_FALSE(Plan({0, 0, 1}, {0, 0, 25}));
+}
+
+// Up a wall no jump reaches, on what carries the player: a lift whose car rests on the floor,
+// and a pair of hints onto and off a deck that stands above the floor.
+TEST_F(RoutePlannerTest, RidesWhatCarriesThePlayerUpAWall) {
+  const auto kinds = [&] {
+    std::vector<MoveKind> k;
+    for (const Step& s : steps) k.push_back(s.kind);
+    return k;
+  };
+  {
+    SCOPED_TRACE("lift");
+    Block("Floor", -3, 3, 0, 10);
+    Block("Wall", -3, 3, 10, 16, 4, 5);
+    engine::GameObject* bottom = engine::GameObject::Create("Bottom");
+    engine::GameObject* top = engine::GameObject::Create("Top");
+    bottom->transform().SetPosition({0, 0, 8.5f});
+    top->transform().SetPosition({0, 4, 8.5f});
+    engine::GameObject* car = engine::GameObject::Create("Car");
+    car->transform().SetPosition({0, 0, 8.5f});
+    auto* lift = car->AddComponent<LiftZ>();
+    lift->startPos = &bottom->transform();
+    lift->destination = &top->transform();
+    Bake();
+    ASSERT_TRUE(Plan({0, 0, 1}, {0, 4, 14}));
+    const std::vector<MoveKind> want = {MoveKind::Walk, MoveKind::Wait, MoveKind::Jump,
+                                        MoveKind::Walk};
+    EXPECT_EQ(kinds(), want);
+    EXPECT_LT(glm::length(steps[0].to - Vector3(0, 0, 8.5f)), 0.01f);
+    engine.world().DestroyAll();
+    Frames(1);
+  }
+  {
+    SCOPED_TRACE("hints onto a deck above the floor");
+    Block("Floor", -3, 3, 0, 10);
+    Block("Wall", -3, 3, 10, 16, 4, 5);
+    Bake();
+    EXPECT_FALSE(Plan({0, 0, 1}, {0, 4, 14}));
+    const auto hint = [](const Vector3& a, const Vector3& b) {
+      auto* h = engine::GameObject::Create("Hint")->AddComponent<AutopilotLink>();
+      h->start = a;
+      h->end = b;
+    };
+    hint({0, 0, 4}, {0, 1.4f, 6});
+    hint({0, 4.9f, 9}, {0, 4, 12});
+    ASSERT_TRUE(Plan({0, 0, 1}, {0, 4, 14}));
+    const std::vector<MoveKind> want = {MoveKind::Walk, MoveKind::Jump, MoveKind::Wait,
+                                        MoveKind::Jump, MoveKind::Walk};
+    EXPECT_EQ(kinds(), want);
+  }
 }
 
 }  // namespace
