@@ -84,7 +84,7 @@ void Hazards::Boxes(const Vector3& feet, float margin, std::vector<Box>& out) co
     const Vector3 p = g->transform().position();
     if (std::abs(p.y - feet.y) > 3) continue;
     const float r = kGuardRadius + margin - kMargin;
-    out.push_back({{p.x - r, p.z - r}, {p.x + r, p.z + r}, p.y, p.y + 2});
+    out.push_back({{p.x - r, p.z - r}, {p.x + r, p.z + r}, p.y, p.y + 2, true});
   }
   // Hazards side by side are one: a way between them is no way.
   for (bool merged = true; merged;) {
@@ -96,7 +96,7 @@ void Hazards::Boxes(const Vector3& feet, float margin, std::vector<Box>& out) co
         if (a.min.x > b.max.x || b.min.x > a.max.x || a.min.y > b.max.y || b.min.y > a.max.y)
           continue;
         a = {glm::min(a.min, b.min), glm::max(a.max, b.max), std::min(a.yMin, b.yMin),
-             std::max(a.yMax, b.yMax)};
+             std::max(a.yMax, b.yMax), a.guard && b.guard};
         out.erase(out.begin() + static_cast<std::ptrdiff_t>(j));
         merged = true;
       }
@@ -131,6 +131,8 @@ Vector3 Hazards::Avoid(const Vector3& feet, const Vector3& aim) const {
   const Vector2 lo = block->min - Vector2(out), hi = block->max + Vector2(out);
   const Vector2 corners[4] = {{lo.x, lo.y}, {hi.x, lo.y}, {hi.x, hi.y}, {lo.x, hi.y}};
   const bool inside = Inside(f, block->min, block->max);
+  // Within a guard's reach already: outrun it on the way rather than turn aside.
+  if (inside && block->guard) return aim;
   engine::Navigation& nav = engine::Navigation::Get();
   Vector3 best = aim;
   float bestCost = 1e9f;

@@ -32,6 +32,7 @@ class Hazards {
   struct Box {
     engine::Vector2 min, max;
     float yMin, yMax;
+    bool guard = false;  // only guards: they move, a trap does not
   };
   void Boxes(const engine::Vector3& feet, float margin, std::vector<Box>& out) const;
   std::vector<engine::Ref<engine::Collider>> traps_;
