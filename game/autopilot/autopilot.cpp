@@ -16,6 +16,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
+#include "game/enemies/trap_bot_z.h"
 #include "game/flow/check_point_z.h"
 #include "game/flow/data/room_data_z.h"
 #include "game/flow/data/world_data_z.h"
@@ -214,6 +215,10 @@ bool Autopilot::Prepare(engine::World& world, PlayerZ& player) {
   planner_ = RoutePlanner(player.moveConfigs ? Abilities::From(*player.moveConfigs) : Abilities{});
   hazards_.Collect(world);
   if (!planner_.Build(world, hazards_)) return false;
+  std::vector<BomberBotZ*> bombers;
+  world.FindObjectsOfType(bombers);
+  bombers_.assign(bombers.begin(), bombers.end());
+  roomStart_ = player.FeetPosition();
   if (!LocateGoal(world)) {
     Fail(goal_.room.empty() ? "no gate in the scene" : "no checkpoint for " + goal_.room);
     return false;
@@ -398,6 +403,24 @@ void Autopilot::Drive(PlayerZ& player) {
   const Vector3 feet = player.FeetPosition();
   const bool grounded =
       player.IsGrounded() && !player.IsJumping && !player.IsClimbing && !player.IsClimbingLadder;
+  // A bomber that has come out (its sign is down) bursts once its fuse is out: back off
+  // towards the room's start until it has, then plan anew.
+  for (const auto& ref : bombers_) {
+    const BomberBotZ* b = ref.Get();
+    const engine::GameObject* sign = b ? b->Warning.Get() : nullptr;
+    if (!b || !b->gameObject().activeInHierarchy() || !sign || sign->activeSelf()) continue;
+    if (grounded) {
+      const Vector3 back = roomStart_ - feet;
+      if (Flat(feet, roomStart_) > 0.5f)
+        Steer(back);
+      else
+        SetStick({0, 0});
+      sinceProgress_ = 0;
+      steps_.clear();
+      step_ = 0;
+    }
+    return;
+  }
   if (step_ >= steps_.size()) {
     // Plans start from the ground; a player that never seems to land (wedged on an edge,
     // a climb that does not end) is planned for where it is after a while.

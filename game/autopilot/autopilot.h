@@ -19,6 +19,7 @@
 #include "game/autopilot/hazards.h"
 #include "game/autopilot/route_planner.h"
 
+class BomberBotZ;
 class PlayerZ;
 namespace engine {
 class Engine;
@@ -138,6 +139,9 @@ class Autopilot {
   uint64_t screenFrames_ = 0;  // frames a death screen has been up
   uint64_t popupFrames_ = 0;   // frames an offer has been up
   uint64_t readyFrames_ = 0;   // frames the player has been ready to move
+
+  std::vector<engine::Ref<BomberBotZ>> bombers_;
+  engine::Vector3 roomStart_{0};  // where the room's play starts: the way back from a bomber
 
   engine::Subscription reachSub_, gateSub_, endSub_, deadSub_;
 };
