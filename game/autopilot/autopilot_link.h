@@ -7,9 +7,9 @@
 // ladder from each collider on the ladder layer (mesh at its foot, in front of its face, and at
 // its top), a swim across each UnderWaterTrigger volume, a ride on each MoveObjectZ deck and
 // LiftZ car from stop to stop, and the room's NavMeshLinks (with ClimbLink or
-// OffMeshLinkExtension, as the rivals use them) that the player's jump reaches. It walks round colliders tagged "Trap" or
-// "DeadGround", turrets' triggers and guards, backs off from a bomber that has come out until
-// it bursts, fetches the item a door on its way needs (from an
+// OffMeshLinkExtension, as the rivals use them) that the player's jump reaches. It walks round
+// colliders tagged "Trap" or "DeadGround", turrets' triggers and guards, backs off from a
+// bomber that has come out until it bursts, fetches the item a door on its way needs (from an
 // ItemCreatorZ), and when it has no way on it presses the room's buttons (interactables that
 // need no item) and looks again. Its goal is the next room's CheckPointZ, or the world's
 // WorldGateZ / EndGateZ in a world's last room.
