@@ -24,6 +24,18 @@ def side_walls(e, what, z0, z1, y, inner, height=3.0, outer=WIDTH / 2 + 1.0):
               [w, height + 1, z1 - z0], e.mat("Wall"))
 
 
+
+def _wall_from_floor(e, what, height, run):
+    """A floor of 3 m up to a wall of `height` with its lip: where springs and vents throw the
+    player. Returns the wall's foot z and its top y."""
+    z, y = e.z, e.y
+    top = y + height
+    wz = z + 3.0
+    e.floor(what + " Floor", z, wz, y)
+    e.box(what + " Wall", [0, (top + y - 1) / 2, wz + run / 2], [WIDTH, top - y + 1, run], e.mat("Wall"))
+    e.box(what + " Lip", [0, top + 0.02, wz + 0.15], [WIDTH, 0.04, 0.3], e.mat("Trim"), collider=False)
+    return wz, top
+
 class FaceGuardYard(Segment):
     """A guard in its box beside the way in: the face trigger shows it, and from then on it
     chases, the chase view framing it; the yard ends at a ladder, out of its reach."""
@@ -326,11 +338,7 @@ class SpringUp(Segment):
 
     def emit(self, e):
         z, y = e.z, e.y
-        top = y + self.height
-        wz = z + 3.0
-        e.floor("Spring Floor", z, wz, y)
-        e.box("Spring Wall", [0, (top + y - 1) / 2, wz + self.run / 2], [WIDTH, top - y + 1, self.run], e.mat("Wall"))
-        e.box("Spring Lip", [0, top + 0.02, wz + 0.15], [WIDTH, 0.04, 0.3], e.mat("Trim"), collider=False)
+        wz, top = _wall_from_floor(e, "Spring", self.height, self.run)
         name = "SpringBomb" if self.bomb else "Spring"
         e.prefab("Prefabs/Mechanisms/" + name, name, [0, y, wz - 1.2])
         e.use("SpringBombZ" if self.bomb else "SpringZ")
@@ -561,11 +569,7 @@ class Updraft(Segment):
 
     def emit(self, e):
         z, y = e.z, e.y
-        top = y + self.height
-        wz = z + 3.0
-        e.floor("Vent Floor", z, wz, y)
-        e.box("Vent Wall", [0, (top + y - 1) / 2, wz + self.run / 2], [WIDTH, top - y + 1, self.run], e.mat("Wall"))
-        e.box("Vent Lip", [0, top + 0.02, wz + 0.15], [WIDTH, 0.04, 0.3], e.mat("Trim"), collider=False)
+        wz, top = _wall_from_floor(e, "Vent", self.height, self.run)
         e.box("Vent Grate", [0, y + 0.03, wz - 1.1], [2.0, 0.06, 2.0], e.mat("Trim"), collider=False)
         for k in range(4):
             e.box("Vent Slat %d" % (k + 1), [0, y + 0.07, wz - 1.85 + 0.5 * k], [2.0, 0.04, 0.12], e.mat("Accent"),
