@@ -23,7 +23,12 @@
 #include "game/flow/end_gate_z.h"
 #include "game/flow/gameplay_manager_z.h"
 #include "game/flow/world_gate_z.h"
+#include "game/enemies/monster_z.h"
+#include "game/items/chest_z.h"
+#include "game/items/collect_item_obstacle_z.h"
 #include "game/items/interactable_object_z.h"
+#include "game/items/item_storage_z.h"
+#include "game/items/item_z.h"
 #include "game/items/item_creator_z.h"
 #include "game/items/item_data_z.h"
 #include "game/items/storage_manager_z.h"
@@ -54,6 +59,8 @@ constexpr uint64_t kLandWaitFrames = 90;
 constexpr uint64_t kPressFrames = 120;
 constexpr uint64_t kGroundWaitFrames = 12 * 60;  // for a floor that comes and goes
 constexpr float kDoorOnTheWay = 5;               // a door this close to the way there is in the way
+constexpr uint64_t kClearFrames = 15 * 60;       // waited at most for fed obstacles to go
+constexpr float kRoomReach = 10;                 // an item this close to the room's way is in it
 
 float Flat(const Vector3& a, const Vector3& b) { return std::hypot(b.x - a.x, b.z - a.z); }
 
@@ -72,6 +79,61 @@ bool ButtonCentre(engine::ui::Button* button, Vector2& out) {
   rect->GetWorldCorners(corners);
   out = {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
   return true;
+}
+
+// The distance from p to the segment a-b.
+float ToSegment(const Vector3& p, const Vector3& a, const Vector3& b) {
+  const Vector3 ab = b - a;
+  const float len2 = glm::dot(ab, ab);
+  const float t = len2 > 1e-6f ? std::clamp(glm::dot(p - a, ab) / len2, 0.0f, 1.0f) : 0.0f;
+  return glm::length(p - (a + ab * t));
+}
+
+// In the hand or on the back.
+bool Carries(const StorageManagerZ* storage, const ItemDataZ* item) {
+  if (!storage) return false;
+  if (storage->HasItem(item)) return true;
+  if (const BackPackZ* bag = storage->BackPack())
+    for (size_t i = 0; i < bag->Count(); ++i)
+      if (const ItemZ* carried = bag->At(i); carried && carried->HasSameID(item)) return true;
+  return false;
+}
+
+// Eating what it was brought, or fed and still in the way while it goes (the bear to its bowl,
+// the monster through its door and aside).
+bool Busy(const CollectItemObstacleZ& eater) {
+  if (eater.needConsume) return !eater.Interactable();
+  if (const auto* bowl = dynamic_cast<const IceBearBowl*>(&eater)) {
+    const IceBearMove* bear = bowl->bear.Get();
+    const engine::Collider* block = bear ? bear->block.Get() : nullptr;
+    return bear && (bear->IsMoving() || (block && block->enabled()));
+  }
+  if (const auto* monster = dynamic_cast<const MonsterZ*>(&eater)) {
+    const BreakableObjectZ* door = monster->door.Get();
+    return monster->IsWalking() || (door && door->gameObject().activeInHierarchy());
+  }
+  return false;
+}
+
+// A chest with a bomb inside, which blows up under whoever opens it.
+bool Trapped(const InteractableObjectZ& object) {
+  const auto* chest = dynamic_cast<const ChestZ*>(&object);
+  if (!chest) return false;
+  return std::any_of(chest->insideItems.begin(), chest->insideItems.end(), [](const auto& inside) {
+    return dynamic_cast<const ChestBombItemZ*>(inside.Get()) != nullptr;
+  });
+}
+
+// Where to stand to be fed from: the middle of the eater's trigger, on the mesh.
+Vector3 FeedPoint(const CollectItemObstacleZ& eater) {
+  Vector3 p = eater.transform().position();
+  std::vector<engine::Collider*> colliders;
+  eater.gameObject().GetComponents(colliders);
+  for (const engine::Collider* c : colliders)
+    if (c->isTrigger()) p = c->bounds().center();
+  engine::NavHit hit;
+  if (engine::Navigation::Get().SamplePosition(p, hit, 2.0f)) p = hit.position;
+  return p;
 }
 
 }  // namespace
@@ -274,38 +336,83 @@ void Autopilot::TapDeathScreens(engine::World& world) {
   Tap(at);
 }
 
-// The distance from p to the segment a-b.
-static float ToSegment(const Vector3& p, const Vector3& a, const Vector3& b) {
-  const Vector3 ab = b - a;
-  const float len2 = glm::dot(ab, ab);
-  const float t = len2 > 1e-6f ? std::clamp(glm::dot(p - a, ab) / len2, 0.0f, 1.0f) : 0.0f;
-  return glm::length(p - (a + ab * t));
-}
-
-bool Autopilot::FindErrand(PlayerZ& player, const Vector3& feet, Vector3& at) {
+bool Autopilot::FindSource(const ItemDataZ& item, const Vector3& feet, float& best, Vector3& at) {
   engine::World& world = engine_->world();
-  StorageManagerZ* storage = player.Storage();
-  std::vector<InteractableObjectZ*> doors;
-  world.FindObjectsOfType(doors);
   std::vector<ItemCreatorZ*> sources;
-  float best = 1e9f;
-  for (const InteractableObjectZ* door : doors) {
-    if (!door->RequireItem || !door->interactable()) continue;
-    if (storage && storage->HasItem(door->RequireItem)) continue;
-    if (ToSegment(door->transform().position(), feet, goalPoint_) > kDoorOnTheWay) continue;
-    if (sources.empty()) world.FindObjectsOfType(sources);
-    for (const ItemCreatorZ* source : sources) {
-      if (source->isCollected || !source->itemData ||
-          !source->itemData->HasSameID(*door->RequireItem))
-        continue;
-      const Vector3 p = source->transform().position();
-      if (glm::length(p - feet) < best && planner_.PartOf(p) >= 0) {
-        best = glm::length(p - feet);
-        at = p;
-      }
+  world.FindObjectsOfType(sources);
+  std::vector<ChestZ*> chests;
+  bool found = false;
+  for (const ItemCreatorZ* source : sources) {
+    if (source->isCollected || !source->itemData || !source->itemData->HasSameID(item)) continue;
+    Vector3 p = source->transform().position();
+    // The rooms of a world share a scene: only what lies along this room's way.
+    if (ToSegment(p, roomStart_, goalPoint_) > kRoomReach) continue;
+    // Still shut in its chest: the chest, which opens as the player walks up to it.
+    if (!source->isActivated) {
+      if (chests.empty()) world.FindObjectsOfType(chests);
+      const ChestZ* holder = nullptr;
+      for (const ChestZ* chest : chests)
+        for (const auto& inside : chest->insideItems)
+          if (inside.Get() == source) holder = chest;
+      if (!holder) continue;
+      p = holder->transform().position();
+    }
+    const float d = glm::length(p - feet);
+    if (d < best && planner_.PartOf(p) >= 0) {
+      best = d;
+      at = p;
+      found = true;
     }
   }
-  return best < 1e9f;
+  return found;
+}
+
+Autopilot::Errand Autopilot::FindErrand(PlayerZ& player, const Vector3& feet, Vector3& at) {
+  engine::World& world = engine_->world();
+  const StorageManagerZ* storage = player.Storage();
+  // What wants items, nearest first: a door (the way leads through it once its item is
+  // carried) and an obstacle that eats them (to be visited with all it wants).
+  struct Blocker {
+    Vector3 at;
+    std::vector<ItemDataZ*> wants;
+    const CollectItemObstacleZ* eater = nullptr;
+  };
+  std::vector<Blocker> blockers;
+  std::vector<InteractableObjectZ*> doors;
+  world.FindObjectsOfType(doors);
+  for (const InteractableObjectZ* door : doors)
+    if (door->RequireItem && door->interactable())
+      blockers.push_back({door->transform().position(), {door->RequireItem}});
+  std::vector<CollectItemObstacleZ*> eaters;
+  world.FindObjectsOfType(eaters);
+  for (const CollectItemObstacleZ* eater : eaters) {
+    const Vector3 p = eater->transform().position();
+    if (Busy(*eater) && ToSegment(p, feet, goalPoint_) <= kDoorOnTheWay &&
+        waitFrames_ < kClearFrames) {
+      at = feet;
+      return Errand::Wait;
+    }
+    if (eater->needConsume && eater->Interactable() && eater->data)
+      blockers.push_back({p, eater->data->NeededItems(), eater});
+  }
+  std::sort(blockers.begin(), blockers.end(), [&](const Blocker& a, const Blocker& b) {
+    return glm::length(a.at - feet) < glm::length(b.at - feet);
+  });
+  for (const Blocker& b : blockers) {
+    if (ToSegment(b.at, feet, goalPoint_) > kDoorOnTheWay) continue;
+    float best = 1e9f;
+    bool missing = false;
+    for (const ItemDataZ* item : b.wants)
+      if (item && !Carries(storage, item)) {
+        missing = true;
+        FindSource(*item, feet, best, at);
+      }
+    if (best < 1e9f) return Errand::Fetch;
+    if (missing || !b.eater) continue;  // not to be had, or carried through the door
+    at = FeedPoint(*b.eater);
+    if (planner_.PartOf(at) >= 0) return Errand::Feed;
+  }
+  return Errand::None;
 }
 
 bool Autopilot::DismissPopups(engine::World& world) {
@@ -341,7 +448,7 @@ bool Autopilot::FindButton(const Vector3& feet, Vector3& at) {
   float best = 1e9f;
   const InteractableObjectZ* chosen = nullptr;
   for (const InteractableObjectZ* o : objects) {
-    if (o->RequireItem || !o->interactable()) continue;
+    if (o->RequireItem || !o->interactable() || Trapped(*o)) continue;
     if (std::find(triedButtons_.begin(), triedButtons_.end(), o->instanceId()) !=
         triedButtons_.end())
       continue;
@@ -370,9 +477,15 @@ void Autopilot::Replan(const Vector3& feet) {
   Vector3 target = goalPoint_;
   GameplayManagerZ* gm = GameplayManagerZ::Ins();
   PlayerZ* player = gm ? gm->player.Get() : nullptr;
-  errand_ = player && FindErrand(*player, feet, target);
+  errand_ = player ? FindErrand(*player, feet, target) : Errand::None;
+  errandAt_ = target;
+  if (errand_ == Errand::Wait) {
+    steps_.clear();
+    engine::Log::Info(fmt::format("autopilot: frame {} waits for the way to clear", frame_));
+    return;
+  }
   bool planned = planner_.Plan(feet, target, steps_);
-  if (!planned && !errand_ && FindButton(feet, buttonAt_)) {
+  if (!planned && errand_ == Errand::None && FindButton(feet, buttonAt_)) {
     pressing_ = true;
     pressFrames_ = 0;
     planned = planner_.Plan(feet, buttonAt_, steps_);
@@ -390,9 +503,10 @@ void Autopilot::Replan(const Vector3& feet) {
   static constexpr const char* kNames[] = {"walk", "jump", "climb", "wait", "ladder", "swim"};
   std::string line = fmt::format("autopilot: frame {} from ({:.1f}, {:.1f}, {:.1f}){}:", frame_,
                                  feet.x, feet.y, feet.z,
-                                 errand_     ? " to fetch an item"
-                                 : pressing_ ? " to press a button"
-                                             : "");
+                                 errand_ == Errand::Fetch  ? " to fetch an item"
+                                 : errand_ == Errand::Feed ? " to bring what it carries"
+                                 : pressing_               ? " to press a button"
+                                                           : "");
   for (const Step& s : steps_)
     line += fmt::format(" {} ({:.1f}, {:.1f}, {:.1f})", kNames[static_cast<int>(s.kind)], s.to.x,
                         s.to.y, s.to.z);
@@ -418,6 +532,15 @@ void Autopilot::Drive(PlayerZ& player) {
       sinceProgress_ = 0;
       steps_.clear();
       step_ = 0;
+    }
+    return;
+  }
+  if (errand_ == Errand::Wait) {
+    SetStick({0, 0});
+    Vector3 at;
+    if (++waitFrames_ % 30 == 0 && FindErrand(player, feet, at) != Errand::Wait) {
+      errand_ = Errand::None;
+      steps_.clear();
     }
     return;
   }
@@ -454,10 +577,11 @@ void Autopilot::Drive(PlayerZ& player) {
     }
     return;
   }
-  if (errand_ && grounded && (stepFrames_ % 30) == 29) {
-    Vector3 item;
-    if (!FindErrand(player, feet, item)) {
-      steps_.clear();  // fetched: on to the goal
+  // Fetched, fed, or the obstacle has gone: on to what comes next.
+  if (errand_ != Errand::None && grounded && (stepFrames_ % 30) == 29) {
+    Vector3 at;
+    if (FindErrand(player, feet, at) != errand_ || glm::length(at - errandAt_) > 0.5f) {
+      steps_.clear();
       return;
     }
   }
@@ -518,7 +642,7 @@ void Autopilot::Drive(PlayerZ& player) {
       groundWait_ = 0;
       Steer(aim - feet, arrived ? 0.3f : 1.0f);
       // Water on the way: stay up with the end.
-      HoldUp(player.IsSwimming && feet.y < s.to.y - 0.2f);
+      HoldUp(player.IsSwimming && (feet.y < s.to.y - 0.2f || sinceProgress_ > 10));
       return;
     }
     case MoveKind::Swim: {

@@ -20,6 +20,7 @@
 #include "game/autopilot/route_planner.h"
 
 class BomberBotZ;
+class ItemDataZ;
 class PlayerZ;
 namespace engine {
 class Engine;
@@ -91,8 +92,14 @@ class Autopilot {
   // Declines an offer that pauses the game; true while one is up.
   bool DismissPopups(engine::World& world);
   void Replan(const engine::Vector3& feet);
-  // Where the item lies that a door on the way needs and the player does not hold.
-  bool FindErrand(PlayerZ& player, const engine::Vector3& feet, engine::Vector3& at);
+  // What serving the first thing on the way that wants items (a door, a bowl, a hungry
+  // monster) takes now, and where: fetch an item (or open the chest it lies in), bring what
+  // is carried to an obstacle that eats it, or wait while a fed one clears the way.
+  enum class Errand : uint8_t { None, Fetch, Feed, Wait };
+  Errand FindErrand(PlayerZ& player, const engine::Vector3& feet, engine::Vector3& at);
+  // The nearest place `item` can be had from: an item creator, or the closed chest it lies in.
+  bool FindSource(const ItemDataZ& item, const engine::Vector3& feet, float& best,
+                  engine::Vector3& at);
   // With no way on: a button not tried yet that can be walked to (it may open the way).
   bool FindButton(const engine::Vector3& feet, engine::Vector3& at);
   void Fail(std::string why);
@@ -110,7 +117,9 @@ class Autopilot {
   Hazards hazards_;
   bool built_ = false;
   engine::Vector3 goalPoint_{0};
-  bool errand_ = false;    // the plan goes to an item first
+  Errand errand_ = Errand::None;  // the plan serves something on the way first
+  engine::Vector3 errandAt_{0};
+  uint64_t waitFrames_ = 0;  // frames waited for a fed obstacle to clear the way
   bool pressing_ = false;  // the plan goes to a button
   engine::Vector3 buttonAt_{0};
   uint64_t pressFrames_ = 0;
