@@ -102,7 +102,7 @@ bool Carries(const StorageManagerZ* storage, const ItemDataZ* item) {
 // Eating what it was brought, or fed and still in the way while it goes (the bear to its bowl,
 // the monster through its door and aside).
 bool Busy(const CollectItemObstacleZ& eater) {
-  if (eater.needConsume) return !eater.Interactable();
+  if (eater.needConsume) return eater.consuming || !eater.Interactable();
   if (const auto* bowl = dynamic_cast<const IceBearBowl*>(&eater)) {
     const IceBearMove* bear = bowl->bear.Get();
     const engine::Collider* block = bear ? bear->block.Get() : nullptr;

@@ -12,6 +12,7 @@
 #include "game/enemies/police_bot_z.h"
 #include "game/enemies/trap_bot_z.h"
 #include "game/enemies/turret_shooter.h"
+#include "game/items/breakables_z.h"
 
 namespace autopilot {
 
@@ -56,6 +57,12 @@ void Hazards::Collect(engine::World& world) {
   world.FindObjectsOfType(turrets);
   for (TurretShooter* t : turrets)
     if (engine::Collider* c = t->GetComponent<engine::Collider>(); c && c->isTrigger())
+      traps_.emplace_back(c);
+  // A bomb in a chest blows up round whoever opens the chest: keep the hands off it.
+  std::vector<ChestBombItemZ*> chestBombs;
+  world.FindObjectsOfType(chestBombs);
+  for (ChestBombItemZ* b : chestBombs)
+    if (engine::Collider* c = b->GetComponent<engine::Collider>(); c && !b->isExploded)
       traps_.emplace_back(c);
   std::vector<PoliceBotZ*> police;
   world.FindObjectsOfType(police);
@@ -143,7 +150,9 @@ Vector3 Hazards::Avoid(const Vector3& feet, const Vector3& aim) const {
     const Vector3 p(c.x, feet.y, c.y);
     engine::NavHit hit;
     if (nav.Raycast(feet, p, hit)) continue;  // an edge of the mesh is in the way
-    const float cost = glm::length(c - f) + glm::length(a - c);
+    float cost = glm::length(c - f) + glm::length(a - c);
+    // From a corner with the box still between it and the aim the way round is longer.
+    if (Crosses(c, a, block->min + Vector2(0.01f), block->max - Vector2(0.01f))) cost += 1e3f;
     if (cost < bestCost) {
       bestCost = cost;
       best = p;

@@ -1,6 +1,7 @@
 #pragma once
 // What the autopilot keeps away from: the level's traps (colliders tagged "Trap" or
-// "DeadGround") and the guards, read where they are each time they are asked about.
+// "DeadGround", trapped chests) and the guards, read where they are each time they are asked
+// about.
 #include <vector>
 
 #include "engine/core/handle.h"

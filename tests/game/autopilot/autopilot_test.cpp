@@ -93,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(Rooms, AutopilotRoomTest, ::testing::Range(0, 12));
 
 // The course's rooms. The first world's: a gap, a ledge, a ladder, a high ledge and the gate,
 // found from the mesh and the ladder alone (no links, no hints). The second's: a door whose key
-// lies off the way, a shuttle platform taken by two hints, a pool, spikes, the end gate.
+// lies off the way, a shuttle platform taken by two hints, a pool, spikes, and a bear that lets
+// the player through to the end gate once it is brought the fish from a chest.
 class AutopilotCourseTest : public AutopilotTest, public ::testing::WithParamInterface<int> {
  protected:
   AutopilotCourseTest() : AutopilotTest(CourseContent()) {}
