@@ -16,6 +16,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
+#include "game/enemies/monster_z.h"
 #include "game/enemies/trap_bot_z.h"
 #include "game/flow/check_point_z.h"
 #include "game/flow/data/room_data_z.h"
@@ -23,14 +24,13 @@
 #include "game/flow/end_gate_z.h"
 #include "game/flow/gameplay_manager_z.h"
 #include "game/flow/world_gate_z.h"
-#include "game/enemies/monster_z.h"
 #include "game/items/chest_z.h"
 #include "game/items/collect_item_obstacle_z.h"
 #include "game/items/interactable_object_z.h"
-#include "game/items/item_storage_z.h"
-#include "game/items/item_z.h"
 #include "game/items/item_creator_z.h"
 #include "game/items/item_data_z.h"
+#include "game/items/item_storage_z.h"
+#include "game/items/item_z.h"
 #include "game/items/storage_manager_z.h"
 #include "game/player/input/control_position_joy_stick.h"
 #include "game/player/player_z.h"
@@ -160,6 +160,7 @@ Autopilot::Autopilot(Goal goal, uint64_t frameCap) : goal_(std::move(goal)), fra
     phase_ = Phase::Dead;
     screenFrames_ = 0;
     steps_.clear();
+    errand_ = Errand::None;
     if (deaths_ > kMaxDeaths) Fail(fmt::format("died {} times", deaths_));
   });
 }
@@ -641,7 +642,8 @@ void Autopilot::Drive(PlayerZ& player) {
       }
       groundWait_ = 0;
       Steer(aim - feet, arrived ? 0.3f : 1.0f);
-      // Water on the way: stay up with the end.
+      // Water on the way: stay up with the end, and swim up off a pool's floor that holds the
+      // body back.
       HoldUp(player.IsSwimming && (feet.y < s.to.y - 0.2f || sinceProgress_ > 10));
       return;
     }
