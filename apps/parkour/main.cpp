@@ -50,8 +50,11 @@ void OnSignal(int) { g_stop = 1; }
 namespace fs = std::filesystem;
 
 // Everything a run holds, in the order it must be torn down (the engine before the window).
+// The frame callback reads only this: in the browser it runs after Run's own frame is gone.
 struct Session {
   std::optional<engine::InputScriptPlayer> script;
+  std::function<void(engine::Engine&)> beforeFrame;  // the autopilot's hands, if it plays
+  std::optional<engine::InputRecorder> recorder;
   std::unique_ptr<engine::Store> store;
   std::unique_ptr<engine::WindowHost> window;
   std::unique_ptr<engine::Engine> engine;
@@ -260,13 +263,14 @@ int Run(const Options& o, const char* argv0, LaunchHooks hooks = {}) {
   const RunLimits limits{o.frames, o.seconds};
   // Before each frame: the script's events of the frame about to run, on both hosts.
   // A person's play, recorded as it comes in (the autopilot keeps its own lines).
-  std::optional<InputRecorder> recorder;
+  std::optional<InputRecorder>& recorder = session->recorder;
   if (!o.recordInput.empty() && o.autopilot.empty()) recorder.emplace();
-  const auto beforeFrame = [s = session.get(), &hooks, &recorder](Engine& e) {
+  session->beforeFrame = std::move(hooks.beforeFrame);
+  const auto beforeFrame = [s = session.get()](Engine& e) {
     if (g_stop) e.Quit(0);
     if (s->script) s->script->Feed(e.input(), e.clocks().frameCount + 1);
-    if (hooks.beforeFrame) hooks.beforeFrame(e);
-    if (recorder) recorder->Capture(e.input(), e.clocks().frameCount + 1);
+    if (s->beforeFrame) s->beforeFrame(e);
+    if (s->recorder) s->recorder->Capture(e.input(), e.clocks().frameCount + 1);
 #ifdef __EMSCRIPTEN__
     // The browser keeps the save only once synced: what the last frame stored goes now.
     if (static_cast<WatchedStore*>(s->store.get())->TakeWritten()) SyncSave();
