@@ -70,9 +70,12 @@ try {
   check(playableAt !== null, `the loading screen closes (${playableAt} ms after the page opened)`);
   await waitFrames((await page.evaluate(() => window.parkour.frames)) + 10);
   await page.screenshot({ path: `${root}/smoke.png` });
+  const feet = () => page.evaluate(() =>
+    Module.ccall('parkour_player_position', 'string', [], []).split(' ').filter(Boolean).map(Number));
   await page.touchscreen.tap(box.w / 2, box.h / 2);
   await waitFrames((await page.evaluate(() => window.parkour.frames)) + 30);
   // A drag on the left of the screen walks the character (the stick follows the finger).
+  const before = await feet();
   await page.touchscreen.touchStart(box.w * 0.25, box.h * 0.75);
   for (let i = 1; i <= 10; i++) {
     await page.touchscreen.touchMove(box.w * 0.25, box.h * 0.75 - i * 8);
@@ -81,6 +84,10 @@ try {
   await waitFrames((await page.evaluate(() => window.parkour.frames)) + 60);
   await page.touchscreen.touchEnd();
   await waitFrames((await page.evaluate(() => window.parkour.frames)) + 30);
+  const after = await feet();
+  const walked = before.length === 3 && after.length === 3 ?
+    Math.hypot(after[0] - before[0], after[2] - before[2]) : 0;
+  check(walked > 1, `the drag walks the character (${walked.toFixed(2)} m)`);
   await page.screenshot({ path: `${root}/smoke-played.png` });
 
   const stats = await page.evaluate((from) => {

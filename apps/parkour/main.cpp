@@ -33,8 +33,10 @@
 #include "engine/store/watched_store.h"
 #include "game/flow/application_data.h"
 #include "game/flow/content_check.h"
+#include "game/flow/gameplay_manager_z.h"
 #include "game/autopilot/room_run.h"
 #include "game/flow/world_loader_z.h"
+#include "game/player/player_z.h"
 #include "game/register_types.h"
 #include "kit/game_extensions.h"
 #include "services/analytics/analytics_service.h"
@@ -375,6 +377,16 @@ EMSCRIPTEN_KEEPALIVE const char* parkour_get_string(const char* key) {
 }
 EMSCRIPTEN_KEEPALIVE void parkour_set_string(const char* key, const char* value) {
   if (g_session) g_session->store->SetString(key, value);
+}
+// "x y z" of the player's feet, "" with no player in a world: the smoke test checks a drag walks.
+EMSCRIPTEN_KEEPALIVE const char* parkour_player_position() {
+  static std::string text;
+  GameplayManagerZ* gm = GameplayManagerZ::Ins();
+  PlayerZ* player = gm ? gm->player.Get() : nullptr;
+  if (!player) return "";
+  const engine::Vector3 p = player->FeetPosition();
+  text = fmt::format("{:.3f} {:.3f} {:.3f}", p.x, p.y, p.z);
+  return text.c_str();
 }
 }
 #endif
