@@ -259,37 +259,6 @@ class LobsterPier(Segment):
             e.coins(z + 1, lz - 2, self.n, y)
 
 
-class BombWall(Segment):
-    """A bomb in a crate-chest beside the way, then a sea wall with the bomb's spot before it."""
-
-    def __init__(self, length=14.0):
-        self.length = length
-
-    def emit(self, e):
-        z, y = e.z, e.y
-        rid = e.room.rid
-        e.floor("Quay", z, z + self.length, y)
-        data = e.record("Interacts", rid + "_chest", "InteractDataZ", e.room.name + " chest")
-        lock = e.record("States", rid + "_chest_bomb", "StateDataZ", e.room.name + " chest bomb")
-        spot = e.record("Interacts", rid + "_bomb_spot", "InteractDataZ", e.room.name + " bomb spot")
-        e.world.save_datas += [data, spot]
-        e.world.item_creators.append(lock)
-        e.world.items.add("Datas/Items/item_bomb")
-        e.prefab("Prefabs/Items/Chest", "Bomb Chest", [-1.6, y, z + 3], rotation=[0, 180, 0],
-                 components={"ChestZ": {"data": data}},
-                 overrides={"Inside": {"components": {"ItemCreatorZ": {
-                     "itemData": "Datas/Items/item_bomb", "lockData": lock}}}})
-        e.use("ChestZ")
-        sz = z + self.length - 6
-        # The spot's wall stands 1.6 m past it; the sides are walled up to it.
-        e.prefab("Prefabs/Items/BombSpot", "Bomb Spot", [0, y, sz], components={"BombPlanZ": {"data": spot}})
-        e.use("BombPlanZ")
-        for side in (-1, 1):
-            e.box("Sea Wall %s" % "LR"[side > 0], [side * 2.5, y + 1.5, sz + 1.6], [1.0, 3, 0.6], e.mat("Wall"))
-        e.group("Chest", [[-1.6, y, z + 4.5]])
-        e.group("Sea Wall", [[0, y, sz + 3.5]])
-
-
 class ChainLocks(Segment):
     """A quay closed by `count` striped barriers; the pad before each lowers it, and wakes the
     next pad only then, so they are taken in order."""

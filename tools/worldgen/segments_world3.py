@@ -95,36 +95,6 @@ class BomberYard(Segment):
             e.coins(z + 1, z + 8, self.n, y)
 
 
-class BombWall(Segment):
-    """A bomb lying on the way to a rock wall that closes it; plant the bomb on the spot, step
-    back, and the wall is gone."""
-
-    def __init__(self, length=10.0):
-        self.length = length
-
-    def emit(self, e):
-        z, y = e.z, e.y
-        rid = e.room.rid
-        e.floor("Bomb Run", z, z + self.length, y)
-        lock = e.record("States", rid + "_bomb", "StateDataZ", e.room.name + " bomb")
-        spot = e.record("Interacts", rid + "_bomb_spot", "InteractDataZ", e.room.name + " bomb spot")
-        e.world.item_creators.append(lock)
-        e.world.save_datas.append(spot)
-        e.world.items.add("Datas/Items/item_bomb")
-        e.prefab("Prefabs/Items/ItemCreator", "Bomb", [1.5, y, z + 2.5],
-                 components={"ItemCreatorZ": {"itemData": "Datas/Items/item_bomb", "lockData": lock}})
-        sz = z + self.length - 5
-        e.prefab("Prefabs/Items/BombSpot", "Bomb Spot", [0, y, sz], components={"BombPlanZ": {"data": spot}})
-        # The spot's rock wall is 4 m wide at sz + 1.6; these close the rest of the run.
-        wz = sz + 1.6
-        for label, sx in (("L", -1), ("R", 1)):
-            e.box("Bomb Wall " + label, [sx * 2.5, y + 1.75, wz], [1.0, 3.5, 0.6], e.mat("Wall"))
-        e.use("ItemCreatorZ")
-        e.use("BombPlanZ")
-        e.group("Bomb", [[1.5, y, z + 2.5]])
-        e.group("Bomb Wall", [[0, y, wz + 2]])
-
-
 class TurretRow(Segment):
     """Turrets along a run: touch one and it fires. turrets: (x, dz) each."""
 
@@ -389,10 +359,14 @@ class BossArena(Segment):
 
 
 class Getaway(Segment):
-    """The getaway car parked under the end gate's arch: it seats the player at its nose, inside
-    the gate. Must come right before the world's last End."""
+    """The getaway car parked on the road before the end gate: it seats the player at its nose and,
+    once its view has played, drives out under the gate's arch (the end of the game's offer to
+    start over) and through the final fence beyond, which ends the game. Beside the road a small
+    arch offers the same start over on foot. Must come right before the world's last End."""
 
-    def __init__(self, length=6.0):
+    DRIVE = 14.0  # metres the car drives, from its parking spot to past the fence
+
+    def __init__(self, length=9.0):
         self.length = length
 
     def emit(self, e):
@@ -400,11 +374,12 @@ class Getaway(Segment):
         if not e.room.is_last:
             raise WorldGenError("%s: the getaway car belongs in the world's last room" % e.room.name)
         e.floor("Car Road", z, z + self.length, y, material=e.mat("Trim"))
-        # End puts the gate 5 m into its 8 m pad; the car stands 2.2 m before it.
+        # End puts the gate 5 m into its 8 m pad; the road runs on past it for the drive out.
         gz = z + self.length + 5.0
-        e.prefab("Prefabs/Enemies/EndCar", "End Car", [0, y, gz - 2.2],
-                 overrides={"Body/Seat": {"position": [0, 1.2, 2.1]}})
-        e.use("CarEndGameZ")
+        e.floor("Road Out", gz + 3.0, gz + 10.0, y, material=e.mat("Trim"))
+        e.box("Road Out Kerb", [0, y + 0.3, gz + 10.2], [WIDTH, 0.6, 0.4], "Materials/Warning")
+        cz = z + self.length - 3.5
+        self.car(e, y, cz)
         # A freed prisoner on a stand beside the road cheers once the plate before it is stepped on.
         fan, cheer = e.new_id(), e.new_id()
         e.box("Prisoner Stand", [2.2, y + 0.025, z + 3.0], [1.2, 0.05, 1.2], "Materials/Plate", static=False)
@@ -415,14 +390,50 @@ class Getaway(Segment):
         e.prefab("Prefabs/Mechanisms/PressurePlate", "Cheer Plate", [0, y, z + 1.5],
                  components={"CollapseGroundZ": {"toggler": {"ref": cheer}}})
         e.use("AnimToggerZ")
+        self.start_over(e, y, z + 3.5)
         e.group("Car Road", [[-2.2, y, z + self.length - 1]])
-        # Past the gate the road ends: a strip that offers to start over, then the barrier the car
-        # would crash through on its way out.
-        e.box("Road End", [0, y + 1.0, gz + 1.4], [WIDTH, 2.0, 0.8], None, static=False, trigger=True,
+        self.fence(e, y, gz + 2.5)
+
+    def car(self, e, y, cz):
+        """The car, its drive and the ignition at its seat."""
+        car, points, a, b, toggler = (e.new_id() for _ in range(5))
+        e.add({"id": points, "name": e.name("Car Drive"), "position": r3([0, y, cz]), "children": [
+            {"id": a, "name": "A"}, {"id": b, "name": "B", "position": r3([0, 0, self.DRIVE])}]})
+        # Its body is solid, short of the seat, and is what breaks the fence. Parked, it would bake
+        # like the road's other boxes and the way would be planned round it; it drives off, so it
+        # stays out of the bake and the way runs into it.
+        e.add({"id": car, "name": e.name("Getaway Car"), "tag": "Car", "static": True, "position": r3([0, y, cz]),
+               "components": [{"$type": "BoxCollider", "size": [2.0, 0.7, 3.4], "center": [0, 0.4, -0.4]},
+                              {"$type": "DisableStaticZ"},
+                              {"$type": "MoveObjectOnce", "timeMove": 4.0, "timeDelay": 3.0, "ease": "InSine",
+                               "points": [{"ref": a}, {"ref": b}], "pointParent": {"ref": points}}],
+               # Seated at its nose, low enough to pass under the gate's arch.
+               "children": [{"prefab": "Prefabs/Enemies/EndCar", "name": "End Car",
+                             "overrides": {"Body/Seat": {"position": [0, 1.2, 2.1]}}}]})
+        e.add({"id": toggler, "name": e.name("Car Ignition Toggler"), "position": r3([0, y, cz]),
+               "components": [{"$type": "ToggleMoveObject", "moveObject": {"ref": car}}]})
+        # Only a seated player reaches the seat: the car's own trigger takes anyone coming on foot.
+        e.box("Car Ignition", [0, y + 2.0, cz + 2.1], [1.2, 1.0, 1.2], None, static=False, trigger=True,
+              components=[{"$type": "CollapseGroundZ", "autoRespawn": False, "toggler": {"ref": toggler}}])
+        for kind in ("CarEndGameZ", "MoveObjectOnce", "ToggleMoveObject", "CollapseGroundZ", "DisableStaticZ"):
+            e.use(kind)
+
+    def start_over(self, e, y, sz):
+        """A bay to the left of the road with a small arch like the end gate's: stepping in offers to
+        start the game over."""
+        bx = -(WIDTH / 2 + 2.0)
+        e.floor("Start Over Bay", sz - 2.0, sz + 2.0, y, width=4.0, x=bx, material=e.mat("Accent"))
+        e.box("Start Over", [bx - 0.3, y + 1.0, sz], [2.0, 2.0, 2.0], None, static=False, trigger=True,
               components=[{"$type": "TriggerRestartGame"}])
-        e.box("Road End Stripe", [0, y + 0.02, gz + 1.4], [WIDTH, 0.04, 0.8], "Materials/Warning",
+        e.box("Start Over Stripe", [bx - 0.3, y + 0.02, sz], [2.0, 0.04, 2.0], "Materials/Warning",
               static=False, collider=False)
+        for label, dz in (("L", -1.3), ("R", 1.3)):
+            e.box("Start Over Post " + label, [bx - 0.3, y + 1.25, sz + dz], [0.4, 2.5, 0.4], "Materials/EndGate")
+        e.box("Start Over Top", [bx - 0.3, y + 2.7, sz], [0.4, 0.4, 3.0], "Materials/EndGate")
         e.use("TriggerRestartGame")
+
+    def fence(self, e, y, fz):
+        """The final fence across the road past the gate: the car breaks it and the game ends."""
         fence = e.new_id()
         boards, kids = [], [{"name": "Block", "position": [0, 0.8, 0],
                              "components": [{"$type": "BoxCollider", "size": [WIDTH, 1.6, 0.3]}]}]
@@ -433,7 +444,7 @@ class Getaway(Segment):
                                          "materials": ["Materials/Warning"]},
                                         {"$type": "BoxCollider"},
                                         {"$type": "Rigidbody", "isKinematic": True, "mass": 5}]})
-        e.add({"id": fence, "name": e.name("Final Fence"), "position": r3([0, y, gz + 2.5]),
+        e.add({"id": fence, "name": e.name("Final Fence"), "position": r3([0, y, fz]),
                "components": [{"$type": "BoxCollider", "isTrigger": True, "size": [WIDTH, 2.0, 1.0],
                                "center": [0, 1.0, -0.6]},
                               {"$type": "DoorTriggerZ", "Fences": boards,
@@ -492,19 +503,33 @@ class Portcullis(Segment):
         for kind in ("GroupTogglerZ", "TogglerAnimKelto", "CollapseGroundZ"):
             e.use(kind)
         e.group("Gatehouse", [[0, y, gz + 1.5]])
-        # Lamps on the gatehouse walls, put out and lit again by the screen's Lamps button.
+        # Lamps on the gatehouse walls, each lighting the arch; the screen's Lamps button puts them
+        # out and lights them again.
         lamps = e.new_id()
         e.add({"id": lamps, "name": e.name("Gatehouse Lamps"), "position": r3([0, y + 3.7, gz]), "children": [
-            {"name": "Lamp %s" % label, "position": [sx * 2.75, 0, 0], "scale": [0.5, 0.5, 0.5],
-             "components": [{"$type": "MeshRenderer", "mesh": "Primitives/Sphere", "materials": [e.mat("Window")]}]}
+            {"name": "Lamp %s" % label, "position": [sx * 2.75, 0, 0], "children": [
+                {"name": "Globe", "scale": [0.5, 0.5, 0.5], "components": [
+                    {"$type": "MeshRenderer", "mesh": "Primitives/Sphere", "materials": [e.mat("Window")]}]},
+                {"name": "Light", "position": [sx * -0.6, -0.4, -0.8], "components": [
+                    {"$type": "Light", "type": "Point", "color": "#FFC060", "intensity": 2.2, "range": 7}]}]}
             for label, sx in (("L", -1), ("R", 1))]})
-        e.prefab("Prefabs/Mechanisms/SwitchButton", "Lamps Button", [0, 0, 0],
-                 components={"ButtonSwitchZ": {"target": {"ref": lamps}}},
-                 # Under the boosters on the right: the rivals' ranking fills the left column.
-                 overrides={"Button": {"components": {"RectTransform": {
-                                "anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1],
-                                "anchoredPosition": [-28, -410], "sizeDelta": [140, 64]}}},
-                            "Button/Label": {"components": {"Text": {"text": "Lamps"}}}})
+        # The button is the gatehouse's own: the threshold strip shows it (the inner toggler), the
+        # strip past the gate hides it (the outer one), and a replay puts both back.
+        scope, shown = e.new_id(), e.new_id()
+        e.add({"id": scope, "name": e.name("Lamps Switch"), "components": [{"$type": "ActiveTogglerZ", "activeOnOpen": True}],
+               "children": [{"id": shown, "name": "Shown", "active": False,
+                             "components": [{"$type": "ActiveTogglerZ"}], "children": [
+                   {"prefab": "Prefabs/Mechanisms/SwitchButton", "name": "Lamps Button",
+                    "components": {"ButtonSwitchZ": {"target": {"ref": lamps}}},
+                    # Under the boosters on the right: the rivals' ranking fills the left column.
+                    "overrides": {"Button": {"components": {"RectTransform": {
+                                      "anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1],
+                                      "anchoredPosition": [-28, -410], "sizeDelta": [140, 64]}}},
+                                  "Button/Label": {"components": {"Text": {"text": "Lamps"}}}}}]}]})
+        for what, at, toggler in (("In", z + 0.5, shown), ("Out", z + self.length - 0.5, scope)):
+            e.box("Lamps Switch " + what, [0, y + 1.5, at], [WIDTH, 3, 1], None, static=False, trigger=True,
+                  components=[{"$type": "CollapseGroundZ", "autoRespawn": False, "toggler": {"ref": toggler}}])
+        e.use("ActiveTogglerZ")
         e.use("ButtonSwitchZ")
 
 

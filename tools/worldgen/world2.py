@@ -1,9 +1,9 @@
 """World 2, the frozen harbour: ice and water too cold to swim, the ferry, lifts and shuttles,
 plate-worked gates and bridges, traps on the quays, a key for the cold store and a bomb for the
 sea wall."""
-from segments_world2 import (BombWall, ChainLocks, Ferry, Floes, GustBridge, KeeperBridge, Lighthouse,
+from segments_world2 import (ChainLocks, Ferry, Floes, GustBridge, KeeperBridge, Lighthouse,
                              LobsterPier, SlideBridge, SluiceGates, SpringStack, TimedBridge)
-from worldgen import (Flat, Gap, Ice, KeyDoor, Ledge, Lift, MovingPlatform, PickupPoint, Pool, Room,
+from worldgen import (BombWall, Flat, Gap, Ice, KeyDoor, Ledge, Lift, MovingPlatform, PickupPoint, Pool, Room,
                       Start, Steps, Theme, TrapLane, World)
 
 
@@ -80,7 +80,7 @@ ROOMS = [
                         Ledge(1.6), Flat(3)]),
     # The locks, the floe that slides into the gap, a bomb from the chest for the sea wall, the
     # steps up to the skin and the gate to world 3 under the lighthouse.
-    Room("Sea Wall", [Start(), ChainLocks(2), SlideBridge(3.0), BombWall(14), Steps(2, 0.9, 2.5),
+    Room("Sea Wall", [Start(), ChainLocks(2), SlideBridge(3.0), BombWall(14, chest=True, spot=6.0, height=3.0), Steps(2, 0.9, 2.5),
                       PickupPoint("skin_blue"), Flat(3), Lighthouse()]),
 ]
 

@@ -2,10 +2,10 @@
 that give way, a bomb wall, the boss and the getaway car to the end gate."""
 import os
 
-from segments_world3 import (CONTENT, BearPass, BirdLift, BombWall, BomberYard, BossArena, ChainGate,
+from segments_world3 import (CONTENT, BearPass, BirdLift, BomberYard, BossArena, ChainGate,
                              ChestPair, Court, CrateBreaker, CrumbleBridge, FaceGuardYard, Getaway, GooBay, LavaGap, LobsterMoat,
                              MonsterGate, Portcullis, SlideBridge, SpringUp, TurretRow, Updraft)
-from worldgen import (Beam, Breakable, Chest, CreatureSpot, Flat, Gap, Ice, Ladder, Ledge,
+from worldgen import (Beam, BombWall, Breakable, Chest, CreatureSpot, Flat, Gap, Ice, Ladder, Ledge,
                       PickupPoint, Room, Start, Steps, Theme, TogglerBridge, TrapLane, World)
 
 

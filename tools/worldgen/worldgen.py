@@ -298,8 +298,10 @@ class Start(Segment):
     def emit(self, e):
         z, y = e.z, e.y
         e.floor("Start Pad", z, z + self.length, y)
+        # The trigger spans the pad, so a runner along its edge reaches the room too.
         cp = e.prefab("Prefabs/CheckPoint", "CheckPoint", [0, y + 0.1, z + 1.5], ident=True,
-                      components={"CheckPointZ": {"Data": e.room.data_path}})
+                      components={"CheckPointZ": {"Data": e.room.data_path},
+                                  "BoxCollider": {"size": [WIDTH, 2.5, 1.6]}})
         e.room.checkpoint_id = cp
         e.room.start_point = (0, y + 1.1, z + 4.0)
         e.group("Start", [[-1.2, y, z + 4.2], [1.2, y, z + 4.2], [0, y, z + 5.0]])
@@ -554,15 +556,12 @@ class TogglerBridge(Segment):
         e.add({"id": bridge, "name": e.name("Drawbridge"), "position": r3([0, y, z + 2.5]),
                "components": [{"$type": "TransformTogglerZ", "main": {"ref": bridge, "path": "Hinge"},
                                "timeOpen": 1, "ease": "OutQuad", "closeConfig": {"Angle": [-90, 0, 0]},
-                               "openConfig": {"Angle": [0, 0, 0]}, "soundOpened": "Audio/door_open.wav"},
-                              # It swings: the navigation never bakes it as ground.
-                              {"$type": "DisableStaticZ"}],
+                               "openConfig": {"Angle": [0, 0, 0]}, "soundOpened": "Audio/door_open.wav"}],
                "children": [{"name": "Hinge", "rotation": [-90, 0, 0], "children": [
                    {"name": "Plank", "position": [0, -0.15, self.gap / 2], "scale": r3([3, 0.3, self.gap]),
                     "components": [{"$type": "MeshRenderer", "mesh": "Primitives/Box",
                                     "materials": ["Materials/Crumble"]}, {"$type": "BoxCollider"}]}]}]})
         e.use("TransformTogglerZ")
-        e.use("DisableStaticZ")
         if self.button:
             e.world.map_button(e, [1.6, y, z + 1.2], bridge)
         else:
@@ -714,6 +713,50 @@ class PickupPoint(Segment):
         e.group("Pickup", [[-self.side, y, z + self.length - 1]])
         if self.n:
             e.coins(z + 1, z + self.length - 1, self.n, y)
+
+
+class BombWall(Segment):
+    """A rock wall across the way with the bomb's spot before it: plant the bomb there, step back,
+    and the wall is gone. The bomb lies on the way in, or with chest=True waits in a chest beside
+    it. spot: how far before the segment's end the spot lies; height: the side walls'."""
+
+    def __init__(self, length=10.0, chest=False, spot=5.0, height=3.5):
+        self.length, self.chest, self.spot, self.height = length, chest, spot, height
+
+    def emit(self, e):
+        z, y = e.z, e.y
+        rid = e.room.rid
+        e.floor("Bomb Run", z, z + self.length, y)
+        if self.chest:
+            data = e.record("Interacts", rid + "_chest", "InteractDataZ", e.room.name + " chest")
+            lock = e.record("States", rid + "_chest_bomb", "StateDataZ", e.room.name + " chest bomb")
+        else:
+            data, lock = None, e.record("States", rid + "_bomb", "StateDataZ", e.room.name + " bomb")
+        spot = e.record("Interacts", rid + "_bomb_spot", "InteractDataZ", e.room.name + " bomb spot")
+        e.world.item_creators.append(lock)
+        e.world.save_datas += [d for d in (data, spot) if d]
+        e.world.items.add("Datas/Items/item_bomb")
+        creator = {"itemData": "Datas/Items/item_bomb", "lockData": lock}
+        if self.chest:
+            source = (-1.6, z + 3.0)
+            e.prefab("Prefabs/Items/Chest", "Bomb Chest", [source[0], y, source[1]], rotation=[0, 180, 0],
+                     components={"ChestZ": {"data": data}},
+                     overrides={"Inside": {"components": {"ItemCreatorZ": creator}}})
+            e.use("ChestZ")
+        else:
+            source = (1.5, z + 2.5)
+            e.prefab("Prefabs/Items/ItemCreator", "Bomb", [source[0], y, source[1]],
+                     components={"ItemCreatorZ": creator})
+            e.use("ItemCreatorZ")
+        sz = z + self.length - self.spot
+        e.prefab("Prefabs/Items/BombSpot", "Bomb Spot", [0, y, sz], components={"BombPlanZ": {"data": spot}})
+        e.use("BombPlanZ")
+        # The spot's rock wall is 4 m wide, 1.6 m past it; these close the rest of the run.
+        wz = sz + 1.6
+        for label, sx in (("L", -1), ("R", 1)):
+            e.box("Bomb Wall " + label, [sx * 2.5, y + self.height / 2, wz], [1.0, self.height, 0.6], e.mat("Wall"))
+        e.group("Bomb", [[source[0], y, source[1] + (1.5 if self.chest else 0.0)]])
+        e.group("Bomb Wall", [[0, y, sz + 3.5]])
 
 
 class GuardArea(Segment):

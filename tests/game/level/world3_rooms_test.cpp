@@ -1,6 +1,7 @@
 // World 3 played through the stick and the jump key from a returning player's save: rooms are
 // crossed to the next checkpoint, the court's guard catches a player who lingers, the bomb opens
-// the rock wall, and the getaway car delivers the player into the end gate.
+// the rock wall, the gatehouse's Lamps button is the gatehouse's own, and the getaway car drives
+// the player through the end gate and the final fence.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,12 +11,18 @@
 
 #include "../player/course_fixture.h"
 #include "engine/core/math.h"
+#include "engine/nav/navigation.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
+#include "engine/ui/button.h"
 #include "game/flow/flow_screens.h"
+#include "game/flow/gameplay_manager_z.h"
 #include "game/enemies/police_bot_z.h"
 #include "game/items/bomb_plan_z.h"
 #include "game/items/item_data_z.h"
 #include "game/items/storage_manager_z.h"
+#include "gui/base_pause_gui.h"
 #include "gui/gui_controller.h"
 
 namespace level_test {
@@ -191,6 +198,37 @@ TEST_P(WorldThreeRoomTest, ARunnerReachesTheNextRoom) {
 INSTANTIATE_TEST_SUITE_P(Rooms, WorldThreeRoomTest, ::testing::ValuesIn(kRoutes),
                          [](const ::testing::TestParamInfo<RoomRoute>& param) { return std::string(param.param.name); });
 
+// The pad's whole width is its checkpoint: a runner along its edge reaches the room.
+TEST_F(WorldThreeTest, ARunnerAlongThePadsEdgeReachesTheRoom) {
+  StartAt(1);
+  ASSERT_TRUE(Route({{-2.2f, 5}, {-2.2f, 8.5f}, {2.2f, 11}, {2.2f, 13}, {0, 17}, {-2.2f, 22}, {-2.2f, 29},
+                     {0, 30.6f}, {0, 37.4f}, {0, 42, true}, {2.6f, 48}, {2.6f, 54.5f}}));
+  EXPECT_TRUE(Reached("w3_room2"));
+}
+
+TEST_F(WorldThreeTest, TheLampsButtonShowsInTheGatehouseOnly) {
+  StartAt(1);
+  engine::GameObject* lamps = engine::GameObject::Find("Moat Gatehouse Gatehouse Lamps");
+  auto& button = Find<engine::ui::Button>("Moat Gatehouse Lamps Switch");
+  ASSERT_NE(lamps, nullptr);
+  EXPECT_FALSE(button.gameObject().activeInHierarchy()) << "on the way to the gatehouse";
+  ASSERT_TRUE(Route({{-2.2f, 5}, {-2.2f, 8.5f}, {2.2f, 11}, {2.2f, 13}, {0, 17}, {-2.2f, 22}, {-2.2f, 29},
+                     {0, 30.6f}, {0, 33}}));
+  Run(0.2);
+  ASSERT_TRUE(button.gameObject().activeInHierarchy()) << "in the gatehouse";
+  button.Press();
+  EXPECT_FALSE(lamps->activeSelf());
+  button.Press();
+  EXPECT_TRUE(lamps->activeSelf());
+  ASSERT_TRUE(Route({{0, 39}}));
+  Run(0.2);
+  EXPECT_FALSE(button.gameObject().activeInHierarchy()) << "through the gate";
+  // Back at the room's start after a death, it waits for the gatehouse again.
+  GameplayManagerZ::Ins()->Replay();
+  EXPECT_TRUE(RunUntil([this] { return p().IsAlive && p().IsActivated; }, 5));
+  EXPECT_FALSE(button.gameObject().activeInHierarchy());
+}
+
 TEST_F(WorldThreeTest, CourtGuardCatchesAPlayerWhoLingers) {
   StartAt(2);
   ASSERT_TRUE(Route({{0, 9}}));
@@ -280,16 +318,54 @@ TEST_F(WorldThreeTest, TheWardenFallsToTheLauncherAndItsDoorOpens) {
   EXPECT_TRUE(p().IsAlive);
 }
 
-TEST_F(WorldThreeTest, TheGetawayCarCarriesThePlayerIntoTheEndGate) {
+// The parked car stays out of the bake: the way on runs straight into it.
+TEST_F(WorldThreeTest, TheWayRunsIntoTheParkedCar) {
+  StartAt(9);
+  const engine::GameObject* car = engine::GameObject::Find("Warden Hall Getaway Car");
+  ASSERT_NE(car, nullptr);
+  const engine::Vector3 at = car->transform().position();
+  engine::NavHit hit;
+  EXPECT_FALSE(engine::Navigation::Get().Raycast(at - engine::Vector3(0, 0, 4), at + engine::Vector3(0, 0, 3), hit))
+      << "stopped at " << hit.position.z - at.z;
+}
+
+TEST_F(WorldThreeTest, TheGetawayCarDrivesThroughTheEndGateAndTheFinalFence) {
   StartAt(9);
   ASSERT_TRUE(BeatTheWarden());
+  const engine::GameObject* fence = engine::GameObject::Find("Warden Hall Final Fence");
+  ASSERT_NE(fence, nullptr);
+  const engine::Collider* block = fence->transform().Find("Block")->gameObject().GetComponent<engine::Collider>();
+  const engine::Rigidbody* board = fence->transform().Find("Board 1")->gameObject().GetComponent<engine::Rigidbody>();
+  ASSERT_TRUE(block && board);
   // Through the hall, onto the plate that slides the bridge out, across, off the spring bomb onto
   // the wall, down, and into the car.
   ASSERT_TRUE(Route({{0, 34.4f}, {0, 48, false, 2.5}, {0, 50.1f}, {0, 54.5f, true}, {0, 70.5f}}, 8));
-  auto* restart = KeltoExtension::GUI::GUIController::Ins()->GetGUI(FlowScreens::kRestartGame);
+  auto* restart = dynamic_cast<KeltoExtension::GUI::BasePauseGUI*>(
+      KeltoExtension::GUI::GUIController::Ins()->GetGUI(FlowScreens::kRestartGame));
   ASSERT_NE(restart, nullptr);
-  EXPECT_TRUE(RunUntil([&] { return restart->gameObject().activeInHierarchy(); }, 6));
+  ASSERT_TRUE(RunUntil([&] { return restart->isPaused; }, 12));
   EXPECT_FALSE(p().IsActivated) << "seated in the car";
+  EXPECT_TRUE(block->enabled()) << "the offer comes before the fence";
+  // Declined, the car drives on and breaks the fence, and then the game starts over all the same.
+  engine::Transform* cancel = restart->transform().Find("Panel/Cancel");
+  ASSERT_NE(cancel, nullptr);
+  cancel->gameObject().GetComponent<engine::ui::Button>()->Press();
+  ASSERT_TRUE(RunUntil([&] { return !block->enabled(); }, 4));
+  EXPECT_FALSE(board->isKinematic());
+  EXPECT_TRUE(RunUntil([] { return engine::Prefs::GetInt("world_unlocked_world_3") == 0; }, 6));
+}
+
+// Beside the road, a small arch offers the start over on foot.
+TEST_F(WorldThreeTest, TheStartOverArchOffersARestart) {
+  StartAt(9);
+  ASSERT_TRUE(BeatTheWarden());
+  ASSERT_TRUE(Route({{0, 34.4f}, {0, 48, false, 2.5}, {0, 50.1f}, {0, 54.5f, true}, {0, 62}, {-2.5f, 66},
+                     {-3.8f, 67}}, 8));
+  auto* restart = dynamic_cast<KeltoExtension::GUI::BasePauseGUI*>(
+      KeltoExtension::GUI::GUIController::Ins()->GetGUI(FlowScreens::kRestartGame));
+  ASSERT_NE(restart, nullptr);
+  EXPECT_TRUE(RunUntil([&] { return restart->isPaused; }, 2));
+  EXPECT_TRUE(p().IsActivated) << "on foot";
 }
 
 }  // namespace
