@@ -70,7 +70,7 @@ THEME.colors.update({"Tower": "#262838", "Roof": "#4A2A3A", "Window": "#FFD070",
 
 ROOMS = [
     # The moat and the gatehouse: lobsters in the water, a blade and a hidden spike slab, the
-    # portcullis its plate raises, a long jump.
+    # portcullis its plate raises (inside, the Lamps button lights the arch), a long jump.
     Room("Moat Gatehouse", [Start(), LobsterMoat(), Ledge(1.6),
                             TrapLane(12, (("Blade", 0.0, 4.0), ("HiddenTrap", 1.6, 8.5))),
                             Portcullis(), Gap(2.8), Flat(4)], speed_booster=False),
@@ -106,8 +106,8 @@ ROOMS = [
     Room("Watchtower Chase", [Start(), FaceGuardYard(), Ladder(4.0), Flat(4), Chest(item="item_fish"),
                               Updraft(), PickupPoint("jetpack"), Flat(4)]),
     # The warden's hall: a shield to take into the fight, the boss before its door and the launcher
-    # on the way in; the bridge its plate slides out, the spring-bomb stair and the getaway car
-    # under the end gate.
+    # on the way in; the bridge its plate slides out, the spring-bomb stair and the getaway car that
+    # drives out through the end gate and the final fence.
     Room("Warden Hall", [Start(), PickupPoint("shield"), BossArena(), SlideBridge(),
                          SpringUp(3.2, bomb=True), Gap(3.0, rise=-1.5), Flat(6), Getaway()]),
 ]
