@@ -360,9 +360,9 @@ class BossArena(Segment):
 
 class Getaway(Segment):
     """The getaway car parked on the road before the end gate: it seats the player at its nose and,
-    once its view has played, drives out under the gate's arch (the end of the game's offer to
-    start over) and through the final fence beyond, which ends the game. Beside the road a small
-    arch offers the same start over on foot. Must come right before the world's last End."""
+    once its view has played, drives under the gate's arch (which offers to start the game over)
+    and on through the final fence, whose breaking ends the game. Beside the road a small arch
+    offers the same start over on foot. Must come right before the world's last End."""
 
     DRIVE = 14.0  # metres the car drives, from its parking spot to past the fence
 
@@ -410,6 +410,7 @@ class Getaway(Segment):
                # Seated at its nose, low enough to pass under the gate's arch.
                "children": [{"prefab": "Prefabs/Enemies/EndCar", "name": "End Car",
                              "overrides": {"Body/Seat": {"position": [0, 1.2, 2.1]}}}]})
+        # The seat taken, the car waits out its view (3 s) before it drives.
         e.add({"id": toggler, "name": e.name("Car Ignition Toggler"), "position": r3([0, y, cz]),
                "components": [{"$type": "ToggleMoveObject", "moveObject": {"ref": car}}]})
         # Only a seated player reaches the seat: the car's own trigger takes anyone coming on foot.
