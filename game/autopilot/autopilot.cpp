@@ -545,6 +545,29 @@ void Autopilot::Drive(PlayerZ& player) {
     }
     return;
   }
+  // A bomb planted on the way blows whoever stands near once its fuse is out: back off along
+  // the way in until clear of its blast, and wait there.
+  Vector3 fuse;
+  float reach = 0;
+  if (hazards_.Fuse(feet, fuse, reach)) {
+    steps_.clear();
+    step_ = 0;
+    sinceProgress_ = 0;
+    if (!grounded) return;
+    Vector3 aim = roomStart_;
+    if (engine::Navigation::Get().CalculatePath(feet, roomStart_, path_, kWalkMask) !=
+        engine::NavPathStatus::Invalid)
+      for (const Vector3& c : path_.corners)
+        if (Flat(feet, c) > 0.25f) {
+          aim = c;
+          break;
+        }
+    if (glm::length(feet - fuse) < reach + 1.5f)
+      Steer(aim - feet);
+    else
+      SetStick({0, 0});
+    return;
+  }
   if (step_ >= steps_.size()) {
     // Plans start from the ground; a player that never seems to land (wedged on an edge,
     // a climb that does not end) is planned for where it is after a while.

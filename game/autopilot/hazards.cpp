@@ -12,6 +12,7 @@
 #include "game/enemies/police_bot_z.h"
 #include "game/enemies/trap_bot_z.h"
 #include "game/enemies/turret_shooter.h"
+#include "game/items/bomb_plan_z.h"
 #include "game/items/breakables_z.h"
 
 namespace autopilot {
@@ -48,6 +49,7 @@ bool Inside(const Vector2& p, const Vector2& lo, const Vector2& hi) {
 void Hazards::Collect(engine::World& world) {
   traps_.clear();
   guards_.clear();
+  bombs_.clear();
   std::vector<engine::Collider*> colliders;
   world.FindObjectsOfType(colliders);
   for (engine::Collider* c : colliders)
@@ -66,10 +68,13 @@ void Hazards::Collect(engine::World& world) {
       traps_.emplace_back(c);
   std::vector<PoliceBotZ*> police;
   world.FindObjectsOfType(police);
-  for (PoliceBotZ* p : police) guards_.emplace_back(&p->gameObject());
+  for (PoliceBotZ* p : police) guards_.push_back({&p->gameObject(), p});
   std::vector<TrapBotZ*> bombers;
   world.FindObjectsOfType(bombers);
-  for (TrapBotZ* b : bombers) guards_.emplace_back(&b->gameObject());
+  for (TrapBotZ* b : bombers) guards_.push_back({&b->gameObject(), nullptr});
+  std::vector<BombPlanZ*> bombs;
+  world.FindObjectsOfType(bombs);
+  bombs_.assign(bombs.begin(), bombs.end());
 }
 
 void Hazards::Boxes(const Vector3& feet, float margin, std::vector<Box>& out) const {
@@ -85,13 +90,25 @@ void Hazards::Boxes(const Vector3& feet, float margin, std::vector<Box>& out) co
                    b.min.y,
                    b.max.y});
   }
-  for (const auto& ref : guards_) {
-    const engine::GameObject* g = ref.Get();
+  for (const Guard& guard : guards_) {
+    const engine::GameObject* g = guard.body.Get();
     if (!g || !g->activeInHierarchy()) continue;
     const Vector3 p = g->transform().position();
     if (std::abs(p.y - feet.y) > 3) continue;
-    const float r = kGuardRadius + margin - kMargin;
-    out.push_back({{p.x - r, p.z - r}, {p.x + r, p.z + r}, p.y, p.y + 2, true});
+    Vector2 lo(p.x, p.z), hi = lo;
+    float r = kGuardRadius;
+    // On its rounds (not after the player): the beat, which does not move as it walks it.
+    const PoliceBotZ* police = guard.police.Get();
+    if (police && !police->NeedChasePlayer()) {
+      r = kBeatRadius;
+      for (const auto& point : police->GuardPoints)
+        if (const engine::Transform* t = point.Get()) {
+          lo = glm::min(lo, Vector2(t->position().x, t->position().z));
+          hi = glm::max(hi, Vector2(t->position().x, t->position().z));
+        }
+    }
+    r += margin - kMargin;
+    out.push_back({lo - Vector2(r), hi + Vector2(r), p.y, p.y + 2, true});
   }
   // Hazards side by side are one: a way between them is no way.
   for (bool merged = true; merged;) {
@@ -108,6 +125,21 @@ void Hazards::Boxes(const Vector3& feet, float margin, std::vector<Box>& out) co
         merged = true;
       }
   }
+}
+
+bool Hazards::Fuse(const Vector3& feet, Vector3& at, float& reach) const {
+  float nearest = 1e9f;
+  for (const auto& ref : bombs_) {
+    const BombPlanZ* b = ref.Get();
+    if (!b || !b->IsBurning()) continue;
+    const Vector3 p = b->transform().position();
+    if (glm::length(p - feet) < nearest) {
+      nearest = glm::length(p - feet);
+      at = p;
+      reach = b->killRange;
+    }
+  }
+  return nearest < 1e9f;
 }
 
 bool Hazards::Near(const Vector3& feet) const {
@@ -133,32 +165,66 @@ Vector3 Hazards::Avoid(const Vector3& feet, const Vector3& aim) const {
     }
   }
   if (!block) return aim;
-  // Round it by the corner that makes the shorter way and that the mesh holds.
-  const float out = 0.2f;
-  const Vector2 lo = block->min - Vector2(out), hi = block->max + Vector2(out);
-  const Vector2 corners[4] = {{lo.x, lo.y}, {hi.x, lo.y}, {hi.x, hi.y}, {lo.x, hi.y}};
   const bool inside = Inside(f, block->min, block->max);
   // Within a guard's reach already: outrun it on the way rather than turn aside.
   if (inside && block->guard) return aim;
+  // The shortest way round, by the box's corners: a corner sees the next one along its side,
+  // never the one across, and the way from the feet and between corners stays on the mesh.
+  // Choosing by the first corner alone sends the feet back and forth between two of them.
+  const float out = 0.2f;
+  const Vector2 lo = block->min - Vector2(out), hi = block->max + Vector2(out);
+  const Vector2 inLo = block->min + Vector2(0.01f), inHi = block->max - Vector2(0.01f);
+  constexpr int kAim = 5, kNodes = 6;
+  const Vector2 at[kNodes] = {f, {lo.x, lo.y}, {hi.x, lo.y}, {hi.x, hi.y}, {lo.x, hi.y}, a};
   engine::Navigation& nav = engine::Navigation::Get();
-  Vector3 best = aim;
-  float bestCost = 1e9f;
-  for (const Vector2& c : corners) {
-    if (!inside && Crosses(f, c, block->min + Vector2(0.01f), block->max - Vector2(0.01f)))
-      continue;
-    if (glm::length(c - f) < 0.3f) continue;  // there already
-    const Vector3 p(c.x, feet.y, c.y);
+  const auto onMesh = [&](int i) { return Vector3(at[i].x, feet.y, at[i].y); };
+  const auto sees = [&](int i, int j) {
+    if (i == 0 && inside) {
+      if (j == kAim) return false;
+    } else if (Crosses(at[i], at[j], inLo, inHi)) {
+      return false;
+    }
     engine::NavHit hit;
-    if (nav.Raycast(feet, p, hit)) continue;  // an edge of the mesh is in the way
-    float cost = glm::length(c - f) + glm::length(a - c);
-    // From a corner with the box still between it and the aim the way round is longer.
-    if (Crosses(c, a, block->min + Vector2(0.01f), block->max - Vector2(0.01f))) cost += 1e3f;
-    if (cost < bestCost) {
-      bestCost = cost;
-      best = p;
+    return j == kAim || !nav.Raycast(onMesh(i), onMesh(j), hit);
+  };
+  float dist[kNodes];
+  int prev[kNodes];
+  bool settled[kNodes] = {};
+  std::fill(std::begin(dist), std::end(dist), 1e9f);
+  std::fill(std::begin(prev), std::end(prev), -1);
+  dist[0] = 0;
+  for (int round = 0; round < kNodes; ++round) {
+    int u = -1;
+    for (int i = 0; i < kNodes; ++i)
+      if (!settled[i] && dist[i] < 1e9f && (u < 0 || dist[i] < dist[u])) u = i;
+    if (u < 0 || u == kAim) break;
+    settled[u] = true;
+    for (int v = 1; v < kNodes; ++v) {
+      if (settled[v]) continue;
+      const float d = dist[u] + glm::length(at[v] - at[u]);
+      if (d < dist[v] && sees(u, v)) {
+        dist[v] = d;
+        prev[v] = u;
+      }
     }
   }
-  return best;
+  int end = kAim;
+  if (dist[kAim] >= 1e9f) {
+    // No way round to the aim (it lies in the box, or the mesh ends): the corner that comes
+    // nearest it.
+    end = -1;
+    for (int c = 1; c < kAim; ++c)
+      if (dist[c] < 1e9f && (end < 0 || dist[c] + glm::length(a - at[c]) <
+                                            dist[end] + glm::length(a - at[end])))
+        end = c;
+    if (end < 0) return aim;
+  }
+  // The first corner on that way that is not underfoot.
+  int hop = end;
+  while (prev[hop] > 0 && (prev[prev[hop]] > 0 || glm::length(at[prev[hop]] - f) >= 0.3f))
+    hop = prev[hop];
+  if (hop == kAim) return aim;
+  return onMesh(hop);
 }
 
 }  // namespace autopilot

@@ -1,7 +1,8 @@
 #pragma once
 // What the autopilot keeps away from: the level's traps (colliders tagged "Trap" or
 // "DeadGround", trapped chests) and the guards, read where they are each time they are asked
-// about.
+// about. A guard on its rounds is its whole beat (its guard points, widened): a box that stays
+// put, so a way round it stays a way while the guard walks.
 #include <vector>
 
 #include "engine/core/handle.h"
@@ -13,6 +14,9 @@ class GameObject;
 class World;
 }  // namespace engine
 
+class BombPlanZ;
+class PoliceBotZ;
+
 namespace autopilot {
 
 class Hazards {
@@ -20,6 +24,8 @@ class Hazards {
   // How far from a trap's box the feet keep, and from a guard.
   static constexpr float kMargin = 0.5f;
   static constexpr float kGuardRadius = 2.5f;
+  // Round a beat: a patrolling guard catches no one, it only walks in the way.
+  static constexpr float kBeatRadius = 1.5f;
 
   void Collect(engine::World& world);
   // Within the margin of a hazard at the height of `feet`.
@@ -27,6 +33,8 @@ class Hazards {
   // Where to head for on the way from `feet` to `aim`: `aim` itself, or the corner of the first
   // hazard in the way that goes round it the shortest (and stays on the mesh).
   engine::Vector3 Avoid(const engine::Vector3& feet, const engine::Vector3& aim) const;
+  // A planted bomb whose fuse burns, the nearest: where it lies and how far its blast kills.
+  bool Fuse(const engine::Vector3& feet, engine::Vector3& at, float& reach) const;
   size_t count() const { return traps_.size() + guards_.size(); }
 
  private:
@@ -37,7 +45,12 @@ class Hazards {
   };
   void Boxes(const engine::Vector3& feet, float margin, std::vector<Box>& out) const;
   std::vector<engine::Ref<engine::Collider>> traps_;
-  std::vector<engine::Ref<engine::GameObject>> guards_;
+  struct Guard {
+    engine::Ref<engine::GameObject> body;
+    engine::Ref<PoliceBotZ> police;  // null for a bomber: it has no beat
+  };
+  std::vector<Guard> guards_;
+  std::vector<engine::Ref<BombPlanZ>> bombs_;
   mutable std::vector<Box> boxes_;  // kept between calls: no allocation per frame
 };
 
