@@ -51,6 +51,7 @@ constexpr int kWalkMask =
 constexpr int kFinger = 5;              // a finger the play screen's stick never takes
 constexpr uint64_t kSettleFrames = 10;  // after the player is first ready to move
 constexpr uint64_t kScreenFrames = 45;  // a screen's opening animation, before a tap
+constexpr uint64_t kAdvertFrames = 4 * 60;
 constexpr uint64_t kStuckFrames = 180;  // without getting closer: plan again
 constexpr int kMaxReplans = 400;
 constexpr uint64_t kNoWayFrames = 5 * 60;
@@ -259,7 +260,7 @@ void Autopilot::BeforeFrame(engine::Engine& engine) {
     phase_ = Phase::Waiting;
     readyFrames_ = 0;
   }
-  if (player->IsAlive && DismissPopups(world)) return;
+  if (player->IsAlive && DismissPopups(world, player->FeetPosition())) return;
   // The stick works while the play screen's joystick is up.
   if (!player->IsAlive || !player->IsActivated ||
       !world.FindObjectOfType<ControlPositionJoyStick>()) {
@@ -286,6 +287,7 @@ bool Autopilot::Prepare(engine::World& world, PlayerZ& player) {
     Fail(goal_.room.empty() ? "no gate in the scene" : "no checkpoint for " + goal_.room);
     return false;
   }
+  boss_.Collect(world, planner_, goalPoint_);
   built_ = true;
   engine::Log::Info(
       fmt::format("autopilot: {} parts, {} moves, {} hazards, goal ({:.1f}, {:.1f}, {:.1f})",
@@ -416,12 +418,21 @@ Autopilot::Errand Autopilot::FindErrand(PlayerZ& player, const Vector3& feet, Ve
   return Errand::None;
 }
 
-bool Autopilot::DismissPopups(engine::World& world) {
+Autopilot::Errand Autopilot::NextErrand(PlayerZ& player, const Vector3& feet, Vector3& at) {
+  const Errand errand = FindErrand(player, feet, at);
+  if (errand != Errand::None) return errand;
+  return boss_.Errand(player, feet, at) ? Errand::Fetch : Errand::None;
+}
+
+bool Autopilot::DismissPopups(engine::World& world, const Vector3& feet) {
   Vector2 at;
   bool found = false;
-  if (GiftGUIZ* gift = world.FindObjectOfType<GiftGUIZ>())
-    found =
-        ButtonCentre(gift->noThanksButton.Get(), at) || ButtonCentre(gift->closeButton.Get(), at);
+  bool take = false;
+  if (GiftGUIZ* gift = world.FindObjectOfType<GiftGUIZ>()) {
+    take = boss_.Wants(gift->id, feet) && ButtonCentre(gift->getButton.Get(), at);
+    found = take || ButtonCentre(gift->noThanksButton.Get(), at) ||
+            ButtonCentre(gift->closeButton.Get(), at);
+  }
   if (!found) {
     std::vector<KeltoExtension::GUI::BasePopupGUI*> popups;
     world.FindObjectsOfType(popups);
@@ -433,11 +444,14 @@ bool Autopilot::DismissPopups(engine::World& world) {
   }
   if (!found) {
     popupFrames_ = 0;
+    takenOffer_ = false;
     return false;
   }
   // The stick stays as it was: the offer pauses the game, and the run goes on from there.
-  if (++popupFrames_ >= kScreenFrames) {
+  // A taken offer plays its advert first: a second tap while it runs would ask for another.
+  if (++popupFrames_ >= (takenOffer_ ? kAdvertFrames : kScreenFrames)) {
     popupFrames_ = 0;
+    takenOffer_ = take;
     Tap(at);
   }
   return true;
@@ -478,7 +492,7 @@ void Autopilot::Replan(const Vector3& feet) {
   Vector3 target = goalPoint_;
   GameplayManagerZ* gm = GameplayManagerZ::Ins();
   PlayerZ* player = gm ? gm->player.Get() : nullptr;
-  errand_ = player ? FindErrand(*player, feet, target) : Errand::None;
+  errand_ = player ? NextErrand(*player, feet, target) : Errand::None;
   errandAt_ = target;
   if (errand_ == Errand::Wait) {
     steps_.clear();
@@ -512,6 +526,18 @@ void Autopilot::Replan(const Vector3& feet) {
     line += fmt::format(" {} ({:.1f}, {:.1f}, {:.1f})", kNames[static_cast<int>(s.kind)], s.to.x,
                         s.to.y, s.to.z);
   engine::Log::Info(line);
+}
+
+void Autopilot::Head(const Vector3& feet, const Vector3& to) {
+  Vector3 aim = to;
+  if (engine::Navigation::Get().CalculatePath(feet, to, path_, kWalkMask) !=
+      engine::NavPathStatus::Invalid)
+    for (const Vector3& c : path_.corners)
+      if (Flat(feet, c) > 0.25f) {
+        aim = c;
+        break;
+      }
+  Steer(hazards_.Avoid(feet, aim) - feet);
 }
 
 void Autopilot::Drive(PlayerZ& player) {
@@ -554,16 +580,21 @@ void Autopilot::Drive(PlayerZ& player) {
     step_ = 0;
     sinceProgress_ = 0;
     if (!grounded) return;
-    Vector3 aim = roomStart_;
-    if (engine::Navigation::Get().CalculatePath(feet, roomStart_, path_, kWalkMask) !=
-        engine::NavPathStatus::Invalid)
-      for (const Vector3& c : path_.corners)
-        if (Flat(feet, c) > 0.25f) {
-          aim = c;
-          break;
-        }
     if (glm::length(feet - fuse) < reach + 1.5f)
-      Steer(aim - feet);
+      Head(feet, roomStart_);
+    else
+      SetStick({0, 0});
+    return;
+  }
+  // A boss the player is armed for: keep in its area, away from it, until it falls.
+  Vector3 stand;
+  if (boss_.Stand(player, feet, stand)) {
+    steps_.clear();
+    step_ = 0;
+    sinceProgress_ = 0;
+    if (!grounded) return;
+    if (Flat(feet, stand) > 0.4f)
+      Head(feet, stand);
     else
       SetStick({0, 0});
     return;
@@ -604,7 +635,7 @@ void Autopilot::Drive(PlayerZ& player) {
   // Fetched, fed, or the obstacle has gone: on to what comes next.
   if (errand_ != Errand::None && grounded && (stepFrames_ % 30) == 29) {
     Vector3 at;
-    if (FindErrand(player, feet, at) != errand_ || glm::length(at - errandAt_) > 0.5f) {
+    if (NextErrand(player, feet, at) != errand_ || glm::length(at - errandAt_) > 0.5f) {
       steps_.clear();
       return;
     }

@@ -16,6 +16,7 @@
 #include "engine/core/event.h"
 #include "engine/core/math.h"
 #include "engine/nav/nav_types.h"
+#include "game/autopilot/boss_fight.h"
 #include "game/autopilot/hazards.h"
 #include "game/autopilot/route_planner.h"
 
@@ -89,20 +90,24 @@ class Autopilot {
   bool LocateGoal(engine::World& world);
   void Drive(PlayerZ& player);
   void TapDeathScreens(engine::World& world);
-  // Declines an offer that pauses the game; true while one is up.
-  bool DismissPopups(engine::World& world);
+  // Declines an offer that pauses the game (takes a boss fight's shield); true while one is up.
+  bool DismissPopups(engine::World& world, const engine::Vector3& feet);
   void Replan(const engine::Vector3& feet);
   // What serving the first thing on the way that wants items (a door, a bowl, a hungry
   // monster) takes now, and where: fetch an item (or open the chest it lies in), bring what
   // is carried to an obstacle that eats it, or wait while a fed one clears the way.
   enum class Errand : uint8_t { None, Fetch, Feed, Wait };
   Errand FindErrand(PlayerZ& player, const engine::Vector3& feet, engine::Vector3& at);
+  // The room's errands first, then what a boss in the way needs fetched.
+  Errand NextErrand(PlayerZ& player, const engine::Vector3& feet, engine::Vector3& at);
   // The nearest place `item` can be had from: an item creator, or the closed chest it lies in.
   bool FindSource(const ItemDataZ& item, const engine::Vector3& feet, float& best,
                   engine::Vector3& at);
   // With no way on: a button not tried yet that can be walked to (it may open the way).
   bool FindButton(const engine::Vector3& feet, engine::Vector3& at);
   void Fail(std::string why);
+  // Walks for `to` along the mesh, round the hazards on the way.
+  void Head(const engine::Vector3& feet, const engine::Vector3& to);
 
   Goal goal_;
   uint64_t frameCap_;
@@ -115,6 +120,7 @@ class Autopilot {
 
   RoutePlanner planner_{Abilities{}};
   Hazards hazards_;
+  BossFight boss_;
   bool built_ = false;
   engine::Vector3 goalPoint_{0};
   Errand errand_ = Errand::None;  // the plan serves something on the way first
@@ -147,6 +153,7 @@ class Autopilot {
   engine::Vector2 touchAt_{0, 0};
   uint64_t screenFrames_ = 0;  // frames a death screen has been up
   uint64_t popupFrames_ = 0;   // frames an offer has been up
+  bool takenOffer_ = false;    // its get button was tapped
   uint64_t readyFrames_ = 0;   // frames the player has been ready to move
 
   std::vector<engine::Ref<BomberBotZ>> bombers_;

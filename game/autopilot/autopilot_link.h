@@ -8,13 +8,16 @@
 // its top), a swim across each UnderWaterTrigger volume, a ride on each MoveObjectZ deck and
 // LiftZ car from stop to stop, and the room's NavMeshLinks (with ClimbLink or
 // OffMeshLinkExtension, as the rivals use them) that the player's jump reaches. It walks round
-// colliders tagged "Trap" or "DeadGround", turrets' triggers and guards, backs off from a
-// bomber that has come out until it bursts, keeps away from chests with a ChestBombItemZ
-// inside, serves what on its way wants items (an InteractableObjectZ's RequireItem, a
-// CollectItemObstacleZ's items: fetched from an ItemCreatorZ along the room or the ChestZ it
-// lies in, brought to the obstacle's trigger, then waited for while it clears the way), and
-// when it has no way on it presses the room's buttons (interactables that need no item) and
-// looks again. Its goal is the next room's CheckPointZ, or the world's
+// colliders tagged "Trap" or "DeadGround", turrets' triggers and guards (a patrolling one's
+// beat, its GuardPoints), backs off from a bomber that has come out or a BombPlanZ it planted
+// until it bursts, keeps away from chests with a ChestBombItemZ inside, serves what on its way
+// wants items (an InteractableObjectZ's RequireItem, a CollectItemObstacleZ's items: fetched
+// from an ItemCreatorZ along the room or the ChestZ it lies in, brought to the obstacle's
+// trigger, then waited for while it clears the way), fights a BossZ in its way with the
+// weapon's ItemCreatorZ and a shield's GetBoosterPointZ (its playerTriggerArea and
+// startTrigger say where), and when it has no way on it presses the room's buttons
+// (interactables that need no item) and looks again. Its goal is the next room's CheckPointZ,
+// or the world's
 // WorldGateZ / EndGateZ in a world's last room.
 //
 // A room needs a hint only for a move it cannot see that way: onto or off something that moves
