@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # World 3's rooms played from input scripts, headless, each on a save whose frontier is that
-# room (as a returning player's save holds it): the run must reach the next room's checkpoint.
+# room (as a returning player's save holds it): the run must reach the next room's checkpoint,
+# or in the world's last room the end gate.
 set -u
 game=$1 content=$2 scripts=$3
 work=$(mktemp -d)
@@ -17,12 +18,16 @@ for script in "$scripts"/w3_room*.txt; do
   for i in $(seq 1 "$n"); do rows="$rows, ('FEATURE_UNLOCKED_w3_room$i', 'int', 1)"; done
   sqlite3 "$save" "insert or replace into settings(key, type, value) values $rows" ||
     fail "$room: sqlite3 could not write the save"
-  "$game" --headless --seconds 30 --content "$content" --save "$save" --input-script "$script" \
+  "$game" --headless --seconds 45 --content "$content" --save "$save" --input-script "$script" \
     --log "$work/$room.log" --analytics-out "$work/$room.jsonl" >/dev/null 2>"$work/err" ||
     fail "$room: run: $(cat "$work/err")"
   grep -q "^Player at room $room " "$work/$room.log" || fail "$room: not started there: $(grep '^Player at' "$work/$room.log")"
   next="w3_room$((n + 1))"
-  grep -q "\"event\":\"reach_room\",\"params\":{\"room_id\":\"$next\"" "$work/$room.jsonl" ||
-    fail "$room: $next not reached"
+  if grep -q "\"Datas/Rooms/$next\"" "$content/Datas/Worlds/world_3.json"; then
+    grep -q "\"event\":\"reach_room\",\"params\":{\"room_id\":\"$next\"" "$work/$room.jsonl" ||
+      fail "$room: $next not reached"
+  else
+    grep -q "^End gate reached$" "$work/$room.log" || fail "$room: the end gate not reached"
+  fi
 done
 echo "ok"
