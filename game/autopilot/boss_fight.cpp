@@ -101,6 +101,7 @@ bool BossFight::Errand(const PlayerZ& player, const Vector3& feet, Vector3& at) 
     return best < 1e9f;
   }
   // A shield only before the fight: once it is on, the way back costs what the shield gives.
+  if (player.IsInvincible || boss->isReady) return false;
   for (const auto& ref : shields_)
     if (const GetBoosterPointZ* p = ref.Get(); p && p->IsShown())
       consider(p->transform().position());
