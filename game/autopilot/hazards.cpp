@@ -99,7 +99,8 @@ void Hazards::Boxes(const Vector3& feet, float margin, std::vector<Box>& out) co
     float r = kGuardRadius;
     // On its rounds (not after the player): the beat, which does not move as it walks it.
     const PoliceBotZ* police = guard.police.Get();
-    if (police && !police->NeedChasePlayer()) {
+    const bool chasing = police && police->NeedChasePlayer();
+    if (police && !chasing) {
       r = kBeatRadius;
       for (const auto& point : police->GuardPoints)
         if (const engine::Transform* t = point.Get()) {
@@ -108,7 +109,7 @@ void Hazards::Boxes(const Vector3& feet, float margin, std::vector<Box>& out) co
         }
     }
     r += margin - kMargin;
-    out.push_back({lo - Vector2(r), hi + Vector2(r), p.y, p.y + 2, true});
+    out.push_back({lo - Vector2(r), hi + Vector2(r), p.y, p.y + 2, true, chasing, {p.x, p.z}});
   }
   // Hazards side by side are one: a way between them is no way.
   for (bool merged = true; merged;) {
@@ -120,7 +121,8 @@ void Hazards::Boxes(const Vector3& feet, float margin, std::vector<Box>& out) co
         if (a.min.x > b.max.x || b.min.x > a.max.x || a.min.y > b.max.y || b.min.y > a.max.y)
           continue;
         a = {glm::min(a.min, b.min), glm::max(a.max, b.max), std::min(a.yMin, b.yMin),
-             std::max(a.yMax, b.yMax), a.guard && b.guard};
+             std::max(a.yMax, b.yMax), a.guard && b.guard, a.chasing || b.chasing,
+             a.chasing ? a.body : b.body};
         out.erase(out.begin() + static_cast<std::ptrdiff_t>(j));
         merged = true;
       }
@@ -166,8 +168,21 @@ Vector3 Hazards::Avoid(const Vector3& feet, const Vector3& aim) const {
   }
   if (!block) return aim;
   const bool inside = Inside(f, block->min, block->max);
-  // Within a guard's reach already: outrun it on the way rather than turn aside.
-  if (inside && block->guard) return aim;
+  // Within a guard's reach already: outrun it on the way rather than turn aside, bearing away
+  // from one that is after the player until it is behind (straight on, it cuts the way off).
+  if (inside && block->guard) {
+    const Vector2 way = a - f, g = block->body - f;
+    if (!block->chasing || glm::dot(way, way) < 1e-4f) return aim;
+    const Vector2 d = glm::normalize(way);
+    const float ahead = glm::dot(g, d);
+    if (ahead < 0) return aim;
+    Vector2 side = g - d * ahead;
+    if (glm::dot(side, side) < 1e-6f) side = Vector2(-d.y, d.x);
+    const Vector2 away = glm::normalize(d - glm::normalize(side));
+    const Vector3 p(f.x + away.x * 2, feet.y, f.y + away.y * 2);
+    engine::NavHit hit;
+    return engine::Navigation::Get().Raycast(feet, p, hit) ? aim : p;
+  }
   // The shortest way round, by the box's corners: a corner sees the next one along its side,
   // never the one across, and the way from the feet and between corners stays on the mesh.
   // Choosing by the first corner alone sends the feet back and forth between two of them.

@@ -42,6 +42,8 @@ class Hazards {
     engine::Vector2 min, max;
     float yMin, yMax;
     bool guard = false;  // only guards: they move, a trap does not
+    bool chasing = false;  // a guard after the player, standing at `body`
+    engine::Vector2 body{0};
   };
   void Boxes(const engine::Vector3& feet, float margin, std::vector<Box>& out) const;
   std::vector<engine::Ref<engine::Collider>> traps_;

@@ -94,8 +94,8 @@ INSTANTIATE_TEST_SUITE_P(Rooms, AutopilotRoomTest, ::testing::Range(0, 12));
 // The course's rooms. The first world's: a gap, a ledge, a ladder, a high ledge and the gate,
 // found from the mesh and the ladder alone (no links, no hints). The second's: a door whose key
 // lies off the way, a shuttle platform taken by two hints, a pool, spikes, a bear that lets the
-// player through once it is brought the fish from a chest, and a court whose guard walks its
-// beat across the way to the end gate.
+// player through once it is brought the fish from a chest, a court whose guard walks its beat
+// across the way, and a guard that gives chase from beside the way to the end gate.
 class AutopilotCourseTest : public AutopilotTest, public ::testing::WithParamInterface<int> {
  protected:
   AutopilotCourseTest() : AutopilotTest(CourseContent()) {}
@@ -108,7 +108,7 @@ TEST_P(AutopilotCourseTest, FinishesTheCourseRoom) {
   EXPECT_EQ(pilot.outcome(), Outcome::Finished) << room.room << ": " << pilot.reason() << Plans();
   EXPECT_EQ(pilot.deaths(), 0);
 }
-INSTANTIATE_TEST_SUITE_P(Course, AutopilotCourseTest, ::testing::Range(0, 10));
+INSTANTIATE_TEST_SUITE_P(Course, AutopilotCourseTest, ::testing::Range(0, 11));
 
 TEST_F(AutopilotTest, ADeathIsRetriedFromTheRoomsStart) {
   const RoomRun room = FirstWorld().front();
