@@ -8,8 +8,8 @@
 // its top), a swim across each UnderWaterTrigger volume, a ride on each MoveObjectZ deck and
 // LiftZ car from stop to stop, and the room's NavMeshLinks (with ClimbLink or
 // OffMeshLinkExtension, as the rivals use them) that the player's jump reaches. It walks round
-// colliders tagged "Trap" or "DeadGround", turrets' triggers and guards (a patrolling one's
-// beat, its GuardPoints), backs off from a bomber that has come out or a BombPlanZ it planted
+// colliders tagged "Trap" or "DeadGround", turrets' and TrapCharacterZ triggers and guards (a
+// patrolling one's beat, its GuardPoints), backs off from a bomber that has come out or a BombPlanZ it planted
 // until it bursts, keeps away from chests with a ChestBombItemZ inside, serves what on its way
 // wants items (an InteractableObjectZ's RequireItem, a CollectItemObstacleZ's items: fetched
 // from an ItemCreatorZ along the room or the ChestZ it lies in, brought to the obstacle's

@@ -14,6 +14,7 @@
 #include "game/enemies/turret_shooter.h"
 #include "game/items/bomb_plan_z.h"
 #include "game/items/breakables_z.h"
+#include "game/level/trap_character_z.h"
 
 namespace autopilot {
 
@@ -59,6 +60,12 @@ void Hazards::Collect(engine::World& world) {
   world.FindObjectsOfType(turrets);
   for (TurretShooter* t : turrets)
     if (engine::Collider* c = t->GetComponent<engine::Collider>(); c && c->isTrigger())
+      traps_.emplace_back(c);
+  // A trap creature grabs whoever steps into its trigger.
+  std::vector<TrapCharacterZ*> grabbers;
+  world.FindObjectsOfType(grabbers);
+  for (TrapCharacterZ* g : grabbers)
+    if (engine::Collider* c = g->GetComponent<engine::Collider>(); c && c->isTrigger())
       traps_.emplace_back(c);
   // A bomb in a chest blows up round whoever opens the chest: keep the hands off it.
   std::vector<ChestBombItemZ*> chestBombs;
