@@ -250,7 +250,9 @@ struct Motor {
       const float length = glm::length(remaining);
       if (length < kTiny) break;
       const Vector3 dir = remaining / length;
-      const Hit h = Sweep(f.pos, remaining);
+      // A contact offset further than it goes: a sink shorter than the offset (a swimmer's)
+      // would otherwise creep into touch with the floor, and a sweep along it from there hits it.
+      const Hit h = Sweep(f.pos, dir * (length + kContactOffset));
       if (!h.hit) {
         f.pos += remaining;
         break;

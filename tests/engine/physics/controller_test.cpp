@@ -149,6 +149,27 @@ TEST_F(PhysicsTest, PushesOutOfWhatItStartsIn) {
   for (Collider* c : touching) EXPECT_NE(c->gameObject().name(), "Crate");
 }
 
+// A swimmer sinks by less than a sweep's contact offset a frame. Wherever it starts, it must
+// settle clear of the floor it reaches: 10 m from the origin a sweep along a floor it barely
+// clears already hits it, and its walk stops.
+TEST_F(PhysicsTest, WalksOnAfterSinkingSlowlyOntoAFloor) {
+  Box("Floor", {0, 10.1f, 0}, {40, 1, 40});  // top at 10.6
+  for (int i = 0; i < 16; ++i) {
+    const float height = 0.5f + static_cast<float>(i) * 0.0005f;  // over one frame's sink
+    SCOPED_TRACE(height);
+    CharacterController* cc = Controller({0, 10.6f + height, 0});
+    auto* walker = cc->gameObject().AddComponent<Walker>();
+    walker->velocity = {0, -0.4f, 0};  // 0.008 a frame
+    Frames(150);
+    ASSERT_TRUE(cc->isGrounded());
+    walker->velocity = {3, -0.4f, 0};
+    Frames(25);
+    EXPECT_NEAR(cc->transform().position().x, 1.5f, 0.1f);
+    GameObject::Destroy(&cc->gameObject());
+    Frames(1);
+  }
+}
+
 struct Obstacle {
   const char* name;
   // Puts something across the way at x = 2 to 3, the walker being on layer 8.

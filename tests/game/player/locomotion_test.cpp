@@ -6,10 +6,12 @@
 
 #include "course_fixture.h"
 #include "engine/anim/animator.h"
+#include "engine/physics/box_collider.h"
 #include "engine/render/particle_system.h"
 #include "game/flow/booster_manager_z.h"
 #include "game/player/graphic/character_animator_z.h"
 #include "game/player/graphic/character_graphic_z.h"
+#include "game/player/volumes/under_water_trigger.h"
 
 namespace player_test {
 namespace {
@@ -305,6 +307,40 @@ TEST_F(LocomotionTest, SwimsUpAndPopsOutOfTheWater) {
       },
       3);
   EXPECT_GT(top, 3 + 5) << "far higher than a normal jump out of 3 m of water";
+}
+
+// A pool whose floor stands 10.6 up, as a world's rooms do: so far from the origin a sweep along
+// a floor it barely clears already counts it as a hit. Floor top at 10.6, water 3 deep.
+void RaisedPool(const engine::Vector3& at) {
+  engine::GameObject* floor = engine::GameObject::Create("Raised Pool Floor");
+  floor->transform().SetPosition(at + engine::Vector3(0, 10.1f, 0));
+  floor->AddComponent<engine::BoxCollider>()->SetSize({8, 1, 14});
+  engine::GameObject* water = engine::GameObject::Create("Raised Pool Water");
+  water->transform().SetPosition(at + engine::Vector3(0, 12.1f, 0));
+  auto* body = water->AddComponent<engine::BoxCollider>();
+  body->SetSize({6, 3, 11});
+  body->SetIsTrigger(true);
+  water->AddComponent<UnderWaterTrigger>();
+}
+
+// Sinking without up or down, a swimmer drops less than a contact offset a frame. From wherever in
+// the water it sinks, on the pool's floor the stick must walk it along.
+TEST_F(LocomotionTest, WalksThePoolFloorAfterSinkingToIt) {
+  const engine::Vector3 pool(0, 0, 300);
+  RaisedPool(pool);
+  for (int i = 0; i < 17; ++i) {
+    const float height = 1.2f + static_cast<float>(i) * 0.0005f;  // over one frame's sink
+    SCOPED_TRACE(height);
+    Stick(0, 0);
+    p().SetPosition(pool + engine::Vector3(0, 10.6f + height - p().FeetOffset().y, -2),
+                    engine::Quaternion(1, 0, 0, 0));
+    ASSERT_TRUE(RunUntil([&] { return p().IsSwimming && feet().y < 10.7f; }, 4)) << "sinks";
+    Run(0.2);
+    const engine::Vector3 sunk = feet();
+    Stick(0, 1);
+    Run(0.4);
+    EXPECT_GT(std::hypot(feet().x - sunk.x, feet().z - sunk.z), 2) << "0.4 s at full stick";
+  }
 }
 
 struct SwimCase {
