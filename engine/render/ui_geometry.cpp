@@ -190,14 +190,8 @@ void UiGeometry::Radial(const ui::DrawCommand& c, const Frame& f, glm::vec2 cent
   }
 }
 
-void UiGeometry::AddText(const ui::DrawCommand& c, const FontAtlas& atlas, float scale) {
-  Frame f{c.corners[0], c.corners[3] - c.corners[0], c.corners[1] - c.corners[0], 0, 0};
-  f.width = glm::length(f.xAxis);
-  f.height = glm::length(f.yAxis);
-  if (f.width <= 0 || f.height <= 0 || c.text.empty() || c.color.a <= 0) return;
-
-  // Break into lines: at newlines, and when wrapping, at the last space that fits.
-  const std::string_view text = c.text;
+void UiGeometry::BreakLines(std::string_view text, const FontAtlas& atlas, float scale,
+                            float limit, bool wrap) {
   lines_.clear();
   size_t lineBegin = 0, lastSpace = std::string_view::npos;
   float width = 0, widthAtSpace = 0;
@@ -212,7 +206,7 @@ void UiGeometry::AddText(const ui::DrawCommand& c, const FontAtlas& atlas, float
       continue;
     }
     const float advance = atlas.Find(cp).advance * scale;
-    if (c.wrap && cp != ' ' && width + advance > f.width && at > lineBegin) {
+    if (wrap && cp != ' ' && width + advance > limit && at > lineBegin) {
       if (lastSpace != std::string_view::npos) {
         lines_.push_back({lineBegin, lastSpace, widthAtSpace});
         width -= widthAtSpace + atlas.Find(' ').advance * scale;
@@ -231,6 +225,25 @@ void UiGeometry::AddText(const ui::DrawCommand& c, const FontAtlas& atlas, float
     width += advance;
   }
   lines_.push_back({lineBegin, text.size(), width});
+}
+
+void UiGeometry::AddText(const ui::DrawCommand& c, const FontAtlas& atlas, float scale) {
+  Frame f{c.corners[0], c.corners[3] - c.corners[0], c.corners[1] - c.corners[0], 0, 0};
+  f.width = glm::length(f.xAxis);
+  f.height = glm::length(f.yAxis);
+  if (f.width <= 0 || f.height <= 0 || c.text.empty() || c.color.a <= 0) return;
+
+  const std::string_view text = c.text;
+  BreakLines(text, atlas, scale, f.width, c.wrap);
+  // Too tall for its rect: shrink towards the smallest size allowed until it fits.
+  if (c.minFontSize > 0 && c.minFontSize < c.fontSize) {
+    const float least = scale * c.minFontSize / c.fontSize;
+    while (scale > least &&
+           atlas.lineHeight() * scale * static_cast<float>(lines_.size()) > f.height) {
+      scale = std::max(least, scale * 0.92f);
+      BreakLines(text, atlas, scale, f.width, c.wrap);
+    }
+  }
 
   const float lineHeight = atlas.lineHeight() * scale;
   const float total = lineHeight * static_cast<float>(lines_.size());

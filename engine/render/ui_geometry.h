@@ -52,6 +52,9 @@ class UiGeometry {
     float width;
   };
   void Batch(uint32_t texture, const ui::DrawCommand& c);
+  // Breaks the text into lines_ at newlines and, when wrapping, at the last space that fits.
+  void BreakLines(std::string_view text, const FontAtlas& atlas, float scale, float limit,
+                  bool wrap);
   void Vertex(glm::vec2 p, glm::vec2 uv);
   // A quad over the fractions [s0, s1] x [t0, t1] of the rect.
   void Quad(const Frame& f, glm::vec2 lo, glm::vec2 hi, glm::vec2 uvLo, glm::vec2 uvHi);

@@ -48,7 +48,8 @@ struct DrawCommand {
 
   // Text, laid out by the renderer inside the rect.
   std::string_view text;
-  float fontSize = 32;  // pixels
+  float fontSize = 32;    // pixels
+  float minFontSize = 0;  // above 0: a text too tall for its rect shrinks down to this
   TextAnchor alignment = TextAnchor::UpperLeft;
   bool bold = false;
   bool wrap = true;

@@ -20,6 +20,7 @@ void Text::Reflect(Reflector<Text>& r) {
   r.Base<Graphic>();
   r.Field("text", &Text::text_)
       .Field("fontSize", &Text::fontSize)
+      .Field("minFontSize", &Text::minFontSize)
       .Field("alignment", &Text::alignment)
       .Field("bold", &Text::bold)
       .Field("wrap", &Text::wrap);

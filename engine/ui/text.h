@@ -11,6 +11,9 @@ class Text : public Graphic {
   const std::string& text() const { return text_; }
   void SetText(std::string t) { text_ = std::move(t); }
   float fontSize = 32;  // pixels of the canvas
+  // Above 0: wrapped onto more lines than its rect holds, the text shrinks down to this size
+  // (a narrow phone screen) rather than spill out of its panel.
+  float minFontSize = 0;
   TextAnchor alignment = TextAnchor::UpperLeft;
   bool bold = false;
   bool wrap = true;
@@ -19,6 +22,7 @@ class Text : public Graphic {
     c.kind = DrawCommand::Kind::Text;
     c.text = text_;
     c.fontSize = fontSize * context.worldScale;
+    c.minFontSize = minFontSize * context.worldScale;
     c.alignment = alignment;
     c.bold = bold;
     c.wrap = wrap;

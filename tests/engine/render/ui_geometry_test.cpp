@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <tuple>
+#include <utility>
 
 #include "engine/render/font_atlas.h"
 
@@ -163,6 +165,41 @@ TEST(UiGeometry, TextWrapsAtSpacesAndAligns) {
   lines.AddText(c, *atlas, scale);
   ASSERT_EQ(lines.vertices().size(), 4u * 6);
   EXPECT_GT(lines.vertices()[0].position.y, lines.vertices()[12].position.y + 10);
+}
+
+TEST(UiGeometry, WrappedTextTooTallShrinksToItsLeastSizeOnlyWhenAllowed) {
+  const char* regular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  if (!std::filesystem::exists(regular)) GTEST_SKIP() << "no DejaVu font at " << regular;
+  FontLibrary fonts(regular, regular);
+  float scale = 0;
+  FontAtlas* atlas = fonts.Atlas(false, 24, scale);
+  ASSERT_NE(atlas, nullptr);
+  const float line = atlas->lineHeight() * scale;
+  const float wordWidth = 2 * atlas->Find('W').advance * scale;
+  // Three words, room for one a line at full size and for two lines only.
+  ui::DrawCommand c = Box({0, 0}, {wordWidth * 1.4f, line * 2.2f});
+  c.kind = ui::DrawCommand::Kind::Text;
+  c.fontSize = 24;
+  c.text = "WW WW WW";
+  c.alignment = ui::TextAnchor::MiddleCenter;
+  auto extent = [&](float minFontSize) {
+    c.minFontSize = minFontSize;
+    UiGeometry g;
+    g.AddText(c, *atlas, scale);
+    float lo = 1e9f, hi = -1e9f;
+    for (const ColorVertex& v : g.vertices()) {
+      lo = std::min(lo, v.position.y);
+      hi = std::max(hi, v.position.y);
+    }
+    return std::pair{lo, hi};
+  };
+  auto [lo, hi] = extent(0);
+  EXPECT_TRUE(lo < 0 || hi > line * 2.2f) << "without a least size three lines spill out";
+  std::tie(lo, hi) = extent(14);
+  EXPECT_GE(lo, 0);
+  EXPECT_LE(hi, line * 2.2f) << "shrunk until its lines fit the rect";
+  std::tie(lo, hi) = extent(23);
+  EXPECT_TRUE(lo < 0 || hi > line * 2.2f) << "never below the least size, even when it spills";
 }
 
 TEST(Utf8, DecodesAndReplacesWhatIsBroken) {
