@@ -23,6 +23,8 @@ constexpr float kContactOffset = 0.01f;
 // Overlaps shallower than this are contact, not penetration.
 constexpr float kPenetrationSlop = 0.002f;
 constexpr float kTiny = 1e-5f;
+// Hits whose normal is this close to square with the motion (or turned away) do not block it.
+constexpr float kGrazing = 1e-3f;
 const Vector3 kUp(0, 1, 0);
 
 Vector3 Horizontal(const Vector3& v) { return {v.x, 0, v.z}; }
@@ -62,18 +64,25 @@ struct Motor {
 
   struct SweepCallback : btCollisionWorld::ConvexResultCallback {
     const Motor& motor;
+    btVector3 dir;
     btVector3 normal{0, 0, 0};
     btVector3 point{0, 0, 0};
     bool hit = false;
-    explicit SweepCallback(const Motor& m) : motor(m) {}
+    SweepCallback(const Motor& m, const btVector3& d) : motor(m), dir(d) {}
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
       const Collider* c = physics_detail::ColliderOf(
           r.m_hitCollisionObject, physics_detail::ChildIndexOf(r.m_localShapeInfo));
       if (!motor.Blocks(c)) return m_closestHitFraction;
+      const btVector3 n =
+          normalInWorld
+              ? r.m_hitNormalLocal
+              : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+      // A surface it moves along or away from cannot stop it. Within a contact offset of one,
+      // far from the origin, the cast reports it at distance 0 anyway, and every move along a
+      // wall or floor it crept up to would be cancelled.
+      if (n.dot(dir) > -kGrazing) return m_closestHitFraction;
       m_closestHitFraction = r.m_hitFraction;
-      normal = normalInWorld
-                   ? r.m_hitNormalLocal
-                   : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+      normal = n;
       point = r.m_hitPointLocal;
       hit = true;
       return r.m_hitFraction;
@@ -110,7 +119,7 @@ struct Motor {
   Hit Sweep(const Vector3& from, const Vector3& motion) const {
     const float length = glm::length(motion);
     if (length < kTiny) return {};
-    SweepCallback callback(*this);
+    SweepCallback callback(*this, ToBt(motion / length));
     const btTransform a(btQuaternion::getIdentity(), ToBt(from));
     const btTransform b(btQuaternion::getIdentity(), ToBt(from + motion));
     const btVector3 half = HalfExtents() + btVector3(0.01f, 0.01f, 0.01f);

@@ -170,6 +170,90 @@ TEST_F(PhysicsTest, WalksOnAfterSinkingSlowlyOntoAFloor) {
   }
 }
 
+struct Place {
+  const char* name;
+  Vector3 floor;  // the floor's top, under the controller's start
+  Vector3 into;   // towards the wall, which stands 2 away
+  friend void PrintTo(const Place& p, std::ostream* os) { *os << p.name; }
+};
+
+// The worlds' rooms stand up to 40 up and 300 out, where a float's step is a few thousandths of
+// the contact offset.
+const Place kPlaces[] = {
+    {"NearTheOriginAlongX", {0, 0, 0}, {1, 0, 0}},
+    {"NearTheOriginAlongZ", {0, 0, 0}, {0, 0, 1}},
+    {"RaisedAndFarAlongX", {0, 10.6f, 300}, {1, 0, 0}},
+    {"RaisedAndFarAlongZ", {0, 10.6f, 300}, {0, 0, 1}},
+    {"HighAndFarAlongX", {0, 35, 300}, {1, 0, 0}},
+    {"HighAndFarAlongZ", {0, 35, 300}, {0, 0, -1}},
+};
+
+class WallCreepTest : public PhysicsTest, public ::testing::WithParamInterface<Place> {};
+
+// A stick pushed barely towards a wall moves the controller less than a contact offset a frame,
+// and a stick mostly along it only grazes it; either way it comes to rest against the wall. From
+// there a full stick along the wall must slide it, and one away from it must take it away.
+TEST_P(WallCreepTest, SlidesAlongAndLeavesAWallItCreptUpTo) {
+  const Place& place = GetParam();
+  const Vector3 along(place.into.z, 0, -place.into.x);
+  Box("Floor", place.floor - Vector3(0, 0.5f, 0), {40, 1, 40});
+  Box("Wall", place.floor + place.into * 2.5f + Vector3(0, 1.5f, 0),
+      glm::abs(place.into) * 1.0f + glm::abs(along) * 20.0f + Vector3(0, 3, 0));
+  const float touch = 2 - 0.5f - 0.08f;  // where the capsule and its skin meet the wall
+  struct Approach {
+    float into, along;  // m/s
+  };
+  const Approach approaches[] = {{0.05f, 0}, {0.25f, 0}, {0.45f, 0}, {0.3f, 3}};
+  struct Then {
+    const char* name;
+    float into, along, up;  // m/s, for 0.5 s
+  };
+  const Then thens[] = {{"along", 0, 3, 0},
+                        {"along, pushing into it", 3, 3, 0},
+                        {"away", -3, 0, 0},
+                        {"up, pushing into it", 1, 0, 5}};
+  for (const Approach& a : approaches) {
+    const float frame = a.into * static_cast<float>(kStep);
+    for (int phase = 0; phase < 4; ++phase) {
+      for (const Then& then : thens) {
+        SCOPED_TRACE(testing::Message() << "approach " << a.into << "+" << a.along << " phase "
+                                        << phase << " then " << then.name);
+        const float start = touch - 0.02f - frame * static_cast<float>(phase) / 4;
+        CharacterController* cc =
+            Controller(place.floor + place.into * start + Vector3(0, 0.05f, 0));
+        auto* walker = cc->gameObject().AddComponent<Walker>();
+        walker->gravity = 20;
+        Frames(10);
+        walker->velocity = place.into * a.into + along * a.along;
+        Frames(static_cast<int>(0.03f / frame) + 10);
+        const Vector3 rest = Feet(*cc);
+        ASSERT_GT(glm::dot(rest - place.floor, place.into), touch - 0.011f) << "at the wall";
+        walker->velocity = place.into * then.into + along * then.along + Vector3(0, then.up, 0);
+        float peak = 0;
+        for (int i = 0; i < 25; ++i) {
+          Frames(1);
+          peak = std::max(peak, Feet(*cc).y - rest.y);
+        }
+        const Vector3 moved = Feet(*cc) - rest;
+        EXPECT_NEAR(glm::dot(moved, along), then.along * 0.5f, 0.05f);
+        if (then.into < 0) {
+          EXPECT_NEAR(glm::dot(moved, place.into), then.into * 0.5f, 0.05f);
+        }
+        if (then.up > 0) {
+          EXPECT_GT(peak, 0.4f) << "a jump against the wall rises as far from it";
+        } else {
+          EXPECT_TRUE(cc->isGrounded());
+        }
+        GameObject::Destroy(&cc->gameObject());
+        Frames(1);
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, WallCreepTest, ::testing::ValuesIn(kPlaces),
+                         [](const auto& test) { return std::string(test.param.name); });
+
 struct Obstacle {
   const char* name;
   // Puts something across the way at x = 2 to 3, the walker being on layer 8.
