@@ -14,7 +14,6 @@ def freezing_water(e, z0, z1, top, width=WIDTH + 6):
     """Water too cold to swim: touching it ends the run (rivals' falls end there too)."""
     e.box("Freezing Water", [0, top - 0.25, (z0 + z1) / 2], [width, 0.5, z1 - z0], e.mat("Sea"),
           static=False, components=[{"$type": "DeadlyStreamZ"}])
-    e.use("DeadlyStreamZ")
 
 
 class Ferry(Segment):
@@ -45,8 +44,6 @@ class Ferry(Segment):
              "controlPoints": [{"ref": i} for i in ids], "numOfPoint": len(route)}],
             "children": [{"id": i, "name": "C%d" % k, "position": r3([x, 0, dz])}
                          for k, (i, (x, dz)) in enumerate(zip(ids, ctrl))]})
-        e.use("BizierPointCreator")
-        e.use("ShipZ")
         # A gull keeps to the ferry's flag all the way over.
         e.add({"name": e.name("Gull"), "position": r3([0, y + 3.5, boat]),
                "components": [{"$type": "FollowTransformObjectZ",
@@ -57,11 +54,9 @@ class Ferry(Segment):
                                 {"$type": "MeshRenderer", "mesh": "Primitives/Box", "materials": [e.mat("Wall")]}]},
                             {"name": "Beak", "position": [0, 0.55, 0.35], "scale": [0.1, 0.08, 0.2], "components": [
                                 {"$type": "MeshRenderer", "mesh": "Primitives/Box", "materials": [e.mat("Accent")]}]}]})
-        e.use("FollowTransformObjectZ")
         # How many get across.
         e.box("Crossed", [0, y + 1.5, far + 1.5], [WIDTH, 3, 1], None, static=False, trigger=True,
               components=[{"$type": "PlayerEnterTrackingZ", "eventName": "ferry_crossed"}])
-        e.use("PlayerEnterTrackingZ")
         # Rivals leap the harbour on their own, by old piles too far apart for a person's jump
         # and clear of the ferry's course; each leap stays within the mesh's neighbouring tiles.
         # Each leap lands on a pile's near side and the next leaves from its far side.
@@ -107,19 +102,15 @@ class Floes(Segment):
             elif kind == "Glass":
                 e.prefab("Prefabs/Mechanisms/Glass", what, [0, y - 0.1, z0 + 1.5],
                          components={"GlassZ": {"timeFade": 0.9, "timeRegen": 2.0}})
-                e.use("GlassZ")
             else:
                 e.prefab("Prefabs/Mechanisms/" + self.PREFAB[kind], what, [0, y - 0.2, z0 + 1.5])
-                e.use("CollapseGroundZ")
             if kind in self.PREFAB:
                 # Rivals' mesh takes in the floes that give way; the stand-in itself stays off.
                 e.add({"name": e.name(what + " Navigation"), "active": False,
                        "position": r3([0, y - 0.1, z0 + 1.5]), "scale": [3, 0.2, 3],
                        "components": [{"$type": "BoxCollider"}, {"$type": "NavmeshBakeOnlyZ"}]})
-                e.use("NavmeshBakeOnlyZ")
             if self.decoys and k % 2 == 1:
                 e.prefab("Prefabs/Mechanisms/VanishFloor", "Decoy %d" % (k + 1), [-4.0, y - 0.15, z0 + 1.5])
-                e.use("DisapearGroundZ")
             e.jump_link("Floe %d" % (k + 1), [0, y, z0 - self.gap - 0.4], [0, y, z0 + 0.8], bonus=0.6,
                         width=1.5)
             e.group("Floe %d" % (k + 1), [c])
@@ -146,7 +137,6 @@ class GustBridge(Segment):
         e.box("Gust", [0, y + 1.2, z + self.length / 2], [self.length - 2, 2.4, 8], None, static=False,
               trigger=True, rotation=[0, 90, 0],
               components=[{"$type": "EnvironmentForceZ", "constForce": self.force}])
-        e.use("EnvironmentForceZ")
         e.box("Blower Housing", [-4.6, y + 0.2, z + self.length / 2], [1.2, 2.4, 3.0], e.mat("Wall"),
               collider=False, static=False)
         # Streamers on poles show which way the wind blows.
@@ -179,7 +169,6 @@ class SluiceGates(Segment):
             g = e.prefab("Prefabs/Mechanisms/" + prefab, "Sluice %s" % kind, [0, y, gz], ident=True)
             e.prefab("Prefabs/Mechanisms/PressurePlate", "%s Plate" % kind, [0, y, gz - 2.5],
                      components={"CollapseGroundZ": {"toggler": {"ref": g}}})
-            e.use("ActiveTogglerZ" if prefab == "Gate" else "GroupTogglerZ")
             for side in (-1, 1):
                 e.box("Sluice Wall %d%s" % (k, "LR"[side > 0]), [side * 2.25, y + 1.5, gz], [1.5, 3, 0.6],
                       e.mat("Wall"))
@@ -187,8 +176,6 @@ class SluiceGates(Segment):
         fan = e.prefab("Prefabs/Mechanisms/Fan", "Pump Wheel", [3.6, y, z + self.length - 2], ident=True)
         e.prefab("Prefabs/Mechanisms/PressurePlate", "Pump Plate", [1.6, y, z + self.length - 2],
                  components={"CollapseGroundZ": {"toggler": {"ref": fan}}})
-        e.use("TogglerAnimKelto")
-        e.use("CollapseGroundZ")
         e.group("Sluice", [[0, y, z + self.length - 1]])
         if self.n:
             e.coins(z + 1, z + self.length - 1, self.n, y, x=1.2)
@@ -218,12 +205,10 @@ class TimedBridge(Segment):
                    {"name": "Plank", "position": [0, -0.15, self.gap / 2], "scale": r3([3, 0.3, self.gap]),
                     "components": [{"$type": "MeshRenderer", "mesh": "Primitives/Box",
                                     "materials": [e.mat("Accent")]}, {"$type": "BoxCollider"}]}]}]})
-        e.use("TransformTogglerZ")
         # The plate springs back, and the bridge with it.
         e.prefab("Prefabs/Mechanisms/PressurePlate", "Timed Plate", [0, y, z + 0.9],
                  components={"CollapseGroundZ": {"toggler": {"ref": bridge}, "autoRespawn": True,
                                                  "timeRespawn": self.time}})
-        e.use("CollapseGroundZ")
         e.jump_link("Timed Bridge", [0, y, z + d - 0.7], [0, y, z + d + 0.8 + self.gap], bonus=1.0, width=2.0)
         e.group("Timed Landing", [[0, y, z + d + self.gap + 1.5]])
 
@@ -245,15 +230,12 @@ class LobsterPier(Segment):
             "children": [
             {"id": a, "name": "A", "position": r3([-2.2, y, lz])},
             {"id": b, "name": "B", "position": r3([2.2, y, lz])}]})
-        e.use("SimplePointCreator")
         mover, lob = e.new_id(), e.new_id()
         e.add({"id": mover, "name": e.name("Lobster Patrol"), "position": r3([-2.2, y, lz]), "components": [
             {"$type": "MoveObjectZ", "timeMove": 2.0, "timeDelay": 1.0, "loopType": "Yoyo",
              "ease": "InOutSine", "points": [{"ref": a}, {"ref": b}]}],
             "children": [{"prefab": "Prefabs/Mechanisms/Lobster", "id": lob, "name": "Lobster",
                           "rotation": [0, 180, 0], "components": {"LobsterTrapZ": {"moveObject": {"ref": mover}}}}]})
-        e.use("LobsterTrapZ")
-        e.use("MoveObjectZ")
         e.group("Pier", [[0, y, z + self.length - 1]], suicide=[e.suicide([0, y, lz - 1.5], "Crash", 1.2)])
         if self.n:
             e.coins(z + 1, lz - 2, self.n, y)
@@ -285,7 +267,6 @@ class ChainLocks(Segment):
         # The last pad closes the chain; it has nothing left to lower.
         e.add({"prefab": "Prefabs/Mechanisms/ChainPad", "id": pads[-1], "name": e.name("Lock Pad End"),
                "position": r3([0, y, z + self.length - 1.2])})
-        e.use("DisableObjectGroundZ")
         e.group("Locks", [[0, y, z + self.length - 0.6]])
         if self.n:
             e.coins(z + 1, z + self.length - 1, self.n, y, x=1.2)
@@ -316,9 +297,6 @@ class SlideBridge(Segment):
                "components": [{"$type": "ToggleMoveObject", "moveObject": {"ref": floe, "path": "Platform"}}]})
         e.prefab("Prefabs/Mechanisms/PressurePlate", "Slide Plate", [0, y, z + 0.9],
                  components={"CollapseGroundZ": {"toggler": {"ref": mover}}})
-        e.use("MoveObjectOnce")
-        e.use("ToggleMoveObject")
-        e.use("CollapseGroundZ")
         e.jump_link("Slide", [0, y, z + 1.8], [0, y, z + 3.3 + self.gap], bonus=1.0, width=2.0)
         e.group("Slide Landing", [[0, y, z + 2.5 + self.gap + 1.5]])
 
@@ -338,7 +316,6 @@ class KeeperBridge(TogglerBridge):
         cheer = e.new_id()
         e.add({"id": cheer, "name": e.name("Keeper Cheer"), "position": r3([-2.3, e.y, e.z + 1.0]),
                "components": [{"$type": "AnimToggerZ", "animator": {"ref": keeper}, "state": 4}]})
-        e.use("AnimToggerZ")
         button = [o for o in e.objects if o.get("name") == e.name("Map Button")][-1]
         button["components"][0]["insideToggles"].append({"ref": cheer})
 
@@ -357,7 +334,6 @@ class SpringStack(Segment):
         top = y + self.height
         e.floor("Spring Yard", z, z + 3.0, y)
         e.prefab("Prefabs/Mechanisms/Spring", "Spring", [0, y, z + 1.2])
-        e.use("SpringZ")
         e.box("Container Stack", [0, (top + y - THICK) / 2, z + 3.0 + self.run / 2],
               [WIDTH, top - (y - THICK), self.run], e.mat("Accent"))
         for k in range(int(self.height // 1.2)):
@@ -398,4 +374,3 @@ class Lighthouse(Segment):
                                         "components": [{"$type": "MeshRenderer", "mesh": "Primitives/Box",
                                                         "materials": [e.mat("Wood")]}]}]}
                          for k in range(self.steps)]})
-        e.use("SpiralSortZ")

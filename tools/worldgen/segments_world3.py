@@ -70,8 +70,6 @@ class FaceGuardYard(Segment):
             {"$type": "ChangeViewBot", "bot": {"ref": guard, "path": "Bot"}, "viewPoint": {"ref": chase}}]})
         e.add({"id": chase, "name": e.name("Chase Point"), "position": r3([0, y + 6, z - 2]),
                "rotation": [35, 0, 0], "components": [{"$type": "CameraViewPointZ", "viewDistance": 9}]})
-        for kind in ("ViewBotFaceTriggerZ", "ChangeViewBot", "PoliceBotZ"):
-            e.use(kind)
         e.group("Face Yard", [[1.5, y, z + self.length - 1]])
         if self.n:
             e.coins(z + 4, z + self.length - 1, self.n, y, x=1.5)
@@ -89,7 +87,6 @@ class BomberYard(Segment):
         e.floor("Bomber Yard", z, z + self.length, y, width=WIDTH + 2)
         for k, (x, dz) in enumerate(self.bombers):
             e.prefab("Prefabs/Enemies/Bomber", "Bomber %d" % (k + 1), [x, y, z + dz])
-        e.use("BomberBotZ")
         e.group("Bomber Yard", [[-3, y, z + self.length - 1]])
         if self.n:
             e.coins(z + 1, z + 8, self.n, y)
@@ -108,7 +105,6 @@ class TurretRow(Segment):
         for k, (x, dz) in enumerate(self.turrets):
             e.prefab("Prefabs/Enemies/Turret", "Turret %d" % (k + 1), [x, y, z + dz])
             crash.append(e.suicide([x, y, z + dz - 1.6], "Crash", 1.0))
-        e.use("TurretShooter")
         # The way weaves between them; the rivals take its corners.
         pts = [[-3.2 if x > 0 else 3.2, y, z + dz] for x, dz in self.turrets]
         for k, p in enumerate(pts):
@@ -140,8 +136,6 @@ class BirdLift(Segment):
               components=[{"$type": "PlayAnimalSound", "sound": "Audio/bird_chirp.wav"}])
         # Home 2 m in; it flies 10 m on and 4 m up, to just short of the wall's top.
         e.prefab("Prefabs/Creatures/Bird", "Bird", [0, y + self.height - 4.0, z + 2.0])
-        e.use("BirdMove")
-        e.use("PlayAnimalSound")
         # Rivals climb where the bird flies.
         e.climb_link("Roost", [-2.8, y, wz - 0.7], [-2.8, top, wz + 0.9], [-2.8, top, wz])
         # The autopilot hops on the bird's back, rides to where it waits and steps off on top.
@@ -177,12 +171,9 @@ class BearPass(Segment):
             e.records[data]["Datas"] = ["Datas/Items/item_fish"]
             e.prefab("Prefabs/Creatures/IceBear", "Ice Bear", [0, y, bz],
                      overrides={"Bowl": {"components": {"IceBearBowl": {"data": data}}}})
-            e.use("IceBearBowl")
         else:
             side_walls(e, "Bear", z + 3, z + self.length - 2, y, 3.0, outer=WIDTH / 2 + 2)
             e.prefab("Prefabs/Creatures/IceBear", "Ice Bear", [0, y, bz])
-        e.use("IceBearMove")
-        e.use("PlayAnimalSound")
         e.group("Bear", [[0, y, z + self.length - 1]])
 
 
@@ -220,8 +211,6 @@ class MonsterGate(Segment):
         e.records[data]["Datas"] = food
         e.prefab("Prefabs/Creatures/Monster", "Monster", [0, y, mz],
                  overrides={"Creature": {"components": {"MonsterZ": {"data": data}}}})
-        for kind in ("MonsterZ", "MonsterAnimatorZ", "BreakableObjectZ", "ItemCreatorZ"):
-            e.use(kind)
         e.group("Monster Food", [[-1.5, y, z + 2.0], [1.5, y, z + 4.0]])
         e.group("Monster Door", [[0, y, dz + 1.5]])
 
@@ -253,7 +242,6 @@ class CrumbleBridge(Segment):
             z0 = z + k * (self.POST + 3.0)
             e.floor("Post %d" % (k + 1), z0, z0 + self.POST, y, width=3, material=e.mat("Wall"))
             e.prefab(path, "%s Tile %d" % (t, k + 1), [0, y + dy, z0 + self.POST + 1.5])
-            e.use(kind)
             if jumped:
                 e.jump_link("Tile %d" % (k + 1), [0, y, z0 + self.POST - 0.4], [0, y, z0 + self.POST + 3.8],
                             bonus=0.6, width=2.0)
@@ -288,8 +276,6 @@ class LobsterMoat(Segment):
                                    "ease": "InOutSine", "points": [{"ref": a}, {"ref": b}]}],
                    "children": [{"prefab": "Prefabs/Mechanisms/Lobster", "name": "Lobster", "rotation": [0, 180, 0],
                                  "id": e.new_id(), "components": {"LobsterTrapZ": {"moveObject": {"ref": mover}}}}]})
-        e.use("LobsterTrapZ")
-        e.use("MoveObjectZ")
         for k, dz in enumerate(self.lobsters):
             sx = 1 if k % 2 == 0 else -1
             e.group("Moat %d" % (k + 1), [[-2.2 * sx, y, z + dz]])
@@ -311,7 +297,6 @@ class SpringUp(Segment):
         wz, top = _wall_from_floor(e, "Spring", self.height, self.run)
         name = "SpringBomb" if self.bomb else "Spring"
         e.prefab("Prefabs/Mechanisms/" + name, name, [0, y, wz - 1.2])
-        e.use("SpringBombZ" if self.bomb else "SpringZ")
         e.climb_link("Spring", [1.8, y, wz - 0.7], [1.8, top, wz + 0.9], [1.8, top, wz])
         e.hint("Spring", [0, y, z + 0.2], [0, top, wz + 1.0], walk=True)
         e.group("Spring Top", [[0, top, wz + self.run - 1.2]])
@@ -343,11 +328,9 @@ class BossArena(Segment):
             e.world.items.add("Datas/Items/item_launcher")
             e.prefab("Prefabs/Items/ItemCreator", "Launcher", [0, y, z + 1.5],
                      components={"ItemCreatorZ": {"itemData": "Datas/Items/item_launcher", "lockData": lock}})
-            e.use("ItemCreatorZ")
             data = e.record("Bosses", e.room.rid + "_boss", "BossDataZ", self.boss_name)
             e.prefab("Prefabs/Enemies/Boss", "Boss", [0, y, bz],
                      overrides={"Bot": {"components": {"BossZ": {"data": data, "nameBoss": self.boss_name}}}})
-            e.use("BossZ")
         else:
             # Where the boss will stand: a warning ring under a post.
             e.box("Boss Spot", [0, y + 0.03, bz], [3, 0.06, 3], "Materials/Warning", static=False,
@@ -389,7 +372,6 @@ class Getaway(Segment):
                "components": [{"$type": "AnimToggerZ", "animator": {"ref": fan}, "state": 4}]})
         e.prefab("Prefabs/Mechanisms/PressurePlate", "Cheer Plate", [0, y, z + 1.5],
                  components={"CollapseGroundZ": {"toggler": {"ref": cheer}}})
-        e.use("AnimToggerZ")
         self.start_over(e, y, z + 3.5)
         e.group("Car Road", [[-2.2, y, z + self.length - 1]])
         self.fence(e, y, gz + 2.5)
@@ -416,8 +398,6 @@ class Getaway(Segment):
         # Only a seated player reaches the seat: the car's own trigger takes anyone coming on foot.
         e.box("Car Ignition", [0, y + 2.0, cz + 2.1], [1.2, 1.0, 1.2], None, static=False, trigger=True,
               components=[{"$type": "CollapseGroundZ", "autoRespawn": False, "toggler": {"ref": toggler}}])
-        for kind in ("CarEndGameZ", "MoveObjectOnce", "ToggleMoveObject", "CollapseGroundZ", "DisableStaticZ"):
-            e.use(kind)
 
     def start_over(self, e, y, sz):
         """A bay to the left of the road with a small arch like the end gate's: stepping in offers to
@@ -431,7 +411,6 @@ class Getaway(Segment):
         for label, dz in (("L", -1.3), ("R", 1.3)):
             e.box("Start Over Post " + label, [bx - 0.3, y + 1.25, sz + dz], [0.4, 2.5, 0.4], "Materials/EndGate")
         e.box("Start Over Top", [bx - 0.3, y + 2.7, sz], [0.4, 0.4, 3.0], "Materials/EndGate")
-        e.use("TriggerRestartGame")
 
     def fence(self, e, y, fz):
         """The final fence across the road past the gate: the car breaks it and the game ends."""
@@ -451,7 +430,6 @@ class Getaway(Segment):
                               {"$type": "DoorTriggerZ", "Fences": boards,
                                "FenceCollider": {"ref": fence, "path": "Block"}}],
                "children": kids})
-        e.use("DoorTriggerZ")
 
 
 class Court(Segment):
@@ -470,7 +448,6 @@ class Court(Segment):
             "Points/P0": {"position": [-self.patrol, 0, 0]}, "Points/P1": {"position": [self.patrol, 0, 0]},
             "Bot": {"components": {"PoliceBotZ": {"TimeToCatch": 2}}},
             "Area": {"position": [0, 1.5, -2.5], "components": {"BoxCollider": {"size": [12, 3, 8]}}}})
-        e.use("PoliceBotZ")
         # Lamps at the corners: the court's bounds at night.
         for label, x in (("L", -5.6), ("R", 5.6)):
             e.box("Court Lamp " + label, [x, y + 1.2, gz], [0.3, 2.4, 0.3], e.mat("Trim"))
@@ -501,8 +478,6 @@ class Portcullis(Segment):
                  components={"CollapseGroundZ": {"toggler": {"ref": wheel}}})
         e.prefab("Prefabs/Mechanisms/PressurePlate", "Gatehouse Plate", [0, y, z + 2.7],
                  components={"CollapseGroundZ": {"toggler": {"ref": gate}}})
-        for kind in ("GroupTogglerZ", "TogglerAnimKelto", "CollapseGroundZ"):
-            e.use(kind)
         e.group("Gatehouse", [[0, y, gz + 1.5]])
         # Lamps on the gatehouse walls, each lighting the arch; the screen's Lamps button puts them
         # out and lights them again.
@@ -530,8 +505,6 @@ class Portcullis(Segment):
         for what, at, toggler in (("In", z + 0.5, shown), ("Out", z + self.length - 0.5, scope)):
             e.box("Lamps Switch " + what, [0, y + 1.5, at], [WIDTH, 3, 1], None, static=False, trigger=True,
                   components=[{"$type": "CollapseGroundZ", "autoRespawn": False, "toggler": {"ref": toggler}}])
-        e.use("ActiveTogglerZ")
-        e.use("ButtonSwitchZ")
 
 
 class ChainGate(Segment):
@@ -560,7 +533,6 @@ class ChainGate(Segment):
             e.add({"prefab": "Prefabs/Mechanisms/ChainPad", "id": pid, "name": e.name("Chain Pad %d" % (k + 1)),
                    "position": r3([0, y, z + 1.0 + 3.0 * k]),
                    **({"components": {"DisableObjectGroundZ": comp}} if comp else {})})
-        e.use("DisableObjectGroundZ")
         e.group("Chain", [[0, y, z + self.length - 0.5]])
 
 
@@ -576,7 +548,6 @@ class LavaGap(Segment):
         e.floor("Lava Landing", z + self.gap, z + self.length, y)
         e.box("Lava", [0, y - 1.75, z + self.gap / 2], [WIDTH + 2, 0.5, self.gap + 0.2], e.mat("Pit"),
               static=False, components=[{"$type": "DeadlyStreamZ"}])
-        e.use("DeadlyStreamZ")
         e.kill_floor(z - 1, z + self.gap + 1, y - 5)
         e.jump_link("Lava", [0, y, z - 0.6], [0, y, z + self.gap + 0.8], width=2.0)
         e.group("Lava Landing", [[0, y, z + self.gap + 1.6]], suicide=[e.suicide([0, y, z - 0.2])])
@@ -605,7 +576,6 @@ class Updraft(Segment):
         e.box("Vent Air", [0, y + h / 2, wz - 1.1], [2.0, 2.0, h], None, static=False, trigger=True,
               rotation=[-90, 0, 0], components=[{"$type": "EnvironmentForceZ", "constForce": self.force,
                                                   "removePlayerGravity": True}])
-        e.use("EnvironmentForceZ")
         e.climb_link("Vent", [1.8, y, wz - 0.7], [1.8, top, wz + 0.9], [1.8, top, wz])
         e.hint("Vent", [0, y, z + 0.2], [0, top, wz + 1.0], walk=True)
         e.group("Vent Top", [[0, top, wz + self.run - 1.2]])
@@ -638,7 +608,6 @@ class ChestPair(Chest):
                          {"$type": "MeshRenderer", "mesh": "Primitives/Box", "materials": ["Materials/Danger"]}]},
                      {"name": "Fuse", "position": [0, 1.05, 0], "scale": [0.22, 0.22, 0.22], "components": [
                          {"$type": "MeshRenderer", "mesh": "Primitives/Sphere", "materials": ["Materials/FuseGlow"]}]}])
-        e.use("ChestBombItemZ")
 
 
 class SlideBridge(Segment):
@@ -664,8 +633,6 @@ class SlideBridge(Segment):
                "components": [{"$type": "ToggleMoveObject", "moveObject": {"ref": bridge, "path": "Platform"}}]})
         e.prefab("Prefabs/Mechanisms/PressurePlate", "Slide Plate", [0, y, z + 1.0],
                  components={"CollapseGroundZ": {"toggler": {"ref": toggler}}})
-        for kind in ("ToggleMoveObject", "MoveObjectOnce", "CollapseGroundZ"):
-            e.use(kind)
         e.jump_link("Slide", [0, y, z + 1.8], [0, y, z + 3.3 + self.gap], bonus=1.0, width=2.0)
         e.group("Slide Landing", [[0, y, z + 2.5 + self.gap + 1.5]])
 
@@ -684,7 +651,6 @@ class GooBay(Segment):
         e.floor("Goo Bay", bz - 2.5, bz + 2.5, y + 0.5, width=4, x=WIDTH / 2 + 2, material=e.mat("Accent"))
         # It faces its -z at rest: turned a quarter, it faces the run, and its 12 m area lies over it.
         e.prefab("Prefabs/Enemies/GooBoss", "Goo Boss", [WIDTH / 2 + 2, y + 0.5, bz], rotation=[0, 90, 0])
-        e.use("GooBossZ")
         e.group("Goo Run", [[-1.5, y, z + self.length - 1]])
         if self.n:
             e.coins(z + 1, z + self.length - 1, self.n, y, x=-1.5)
@@ -740,5 +706,3 @@ class CrateBreaker(Segment):
         for label, dz in (("L", -1.0), ("R", 1.0)):
             e.box("Breaker Jaw " + label, [bx, y + 1.0, zc + dz], [0.9, 2.0, 0.3], "Materials/Warning")
         e.box("Breaker Top", [bx, y + 2.1, zc], [0.9, 0.3, 2.3], "Materials/Warning")
-        for kind in ("MoveObjectOnce", "ToggleMoveObject", "CollapseGroundZ", "TransformTogglerZ", "DestroyTrigger"):
-            e.use(kind)

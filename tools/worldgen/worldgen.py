@@ -110,7 +110,6 @@ class Emitter:
         self.z = 0.0                  # where the current segment starts
         self.y = 0.0                  # the current segment's entry height
         self.records = {}             # extra records: path -> dict
-        self.kinds = []
 
     # -- ids and raw objects
     def new_id(self):
@@ -270,9 +269,6 @@ class Emitter:
         if wait:
             link["waitForGround"] = True
         self.add({"name": self.name("Autopilot %s" % what), "components": [link]})
-
-    def use(self, kind):
-        self.kinds.append(kind)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -459,7 +455,6 @@ class Pool(Segment):
         e.box("Pool", [0, y + self.depth / 2, z + self.length / 2],
               [self.width, self.depth, self.length - 1], e.mat("Water"), static=False,
               trigger=True, components=[{"$type": "UnderWaterTrigger", "waterClip": "Audio/splash.wav"}])
-        e.use("UnderWaterTrigger")
         e.group("Pool", [[0, y, z + self.length - 0.5]])
         if self.n:
             e.coins(z + 1, z + self.length - 1, self.n, y + 0.3)
@@ -476,7 +471,6 @@ class Ice(Segment):
         e.floor("Ice", z, z + self.length, y, material=e.mat("Ice"))
         e.box("Ice Zone", [0, y + 0.25, z + self.length / 2], [self.width, 0.5, self.length],
               None, static=False, trigger=True, components=[{"$type": "OnIceTrigger"}])
-        e.use("OnIceTrigger")
         e.group("Ice", [[0, y, z + self.length - 1]],
                 suicide=[e.suicide([self.width / 2 + 0.6, y, z + self.length / 2])])
         if self.n:
@@ -499,7 +493,6 @@ class MovingPlatform(Segment):
         e.prefab("Prefabs/Mechanisms/ShuttlePlatform", "Shuttle", [0, y, z + 1.6],
                  overrides={"Points/B": {"position": r3([0, self.rise, self.gap - 3.2])},
                             "Platform": {"components": {"MoveObjectZ": {"timeMove": self.time}}}})
-        e.use("MoveObjectZ")
         e.jump_link("Shuttle", [0, y, z - 0.6], [0, top, z + self.gap + 0.8], bonus=1.2, width=2.0)
         e.group("Far Landing", [[0, top, z + self.gap + 1.6]],
                 suicide=[e.suicide([0, y, z - 0.2])])
@@ -531,7 +524,6 @@ class Lift(Segment):
             "Rail L": {"position": r3([-1.7, h / 2, 0]), "scale": r3([0.2, h, 0.2])},
             "Rail R": {"position": r3([1.7, h / 2, 0]), "scale": r3([0.2, h, 0.2])},
             "Reset Volume": {"components": {"BoxCollider": {"size": [WIDTH + 4, 2, 1.5]}}}})
-        e.use("LiftZ")
         # Rivals climb the wall beside the lift.
         e.climb_link("Lift", [-2.2, y, z + 2.7], [-2.2, top, z + 4.3], [-2.2, top, z + 3.4])
         e.group("Lift Top", [[0, top, z + 3.4 + self.run - 1.2]])
@@ -561,13 +553,11 @@ class TogglerBridge(Segment):
                    {"name": "Plank", "position": [0, -0.15, self.gap / 2], "scale": r3([3, 0.3, self.gap]),
                     "components": [{"$type": "MeshRenderer", "mesh": "Primitives/Box",
                                     "materials": ["Materials/Crumble"]}, {"$type": "BoxCollider"}]}]}]})
-        e.use("TransformTogglerZ")
         if self.button:
             e.world.map_button(e, [1.6, y, z + 1.2], bridge)
         else:
             e.prefab("Prefabs/Mechanisms/PressurePlate", "Bridge Plate", [0, y, z + 0.9],
                      components={"CollapseGroundZ": {"toggler": {"ref": bridge}}})
-            e.use("CollapseGroundZ")
         # Rivals do not wait for the bridge: they jump the gap.
         e.jump_link("Bridge", [0, y, z + 1.8], [0, y, z + 3.3 + self.gap], bonus=1.0, width=2.0)
         e.group("Bridge Landing", [[0, y, z + 2.5 + self.gap + 1.5]])
@@ -587,7 +577,6 @@ class TrapLane(Segment):
         crash = []
         for name, x, dz in self.traps:
             e.prefab("Prefabs/Mechanisms/%s" % name, name, [x, y, z + dz])
-            e.use(name)
             crash.append(e.suicide([x, y, z + dz - 1.2], "Crash", 1.2))
         # Round the traps at the side the first one leaves free.
         side = -2.2 if self.traps and self.traps[0][1] >= 0 else 2.2
@@ -622,8 +611,6 @@ class KeyDoor(Segment):
         e.box("Door Lintel", [0, y + 2.75, wz], [1.6, 0.5, 0.4], e.mat("Wall"))
         e.prefab("Prefabs/Items/Door", "Door", [-0.8, y, wz],
                  components={"DoorZ": {"RequireItem": "Datas/Items/item_key", "data": door}})
-        e.use("ItemCreatorZ")
-        e.use("DoorZ")
         e.group("Key", [[self.key_x, y, z + 3]])
         e.group("Door", [[0, y, wz + 1.5]])
 
@@ -647,7 +634,6 @@ class Chest(Segment):
                  components={"ChestZ": {"data": data}},
                  overrides={"Inside": {"components": {"ItemCreatorZ": {
                      "itemData": "Datas/Items/" + self.item, "lockData": lock}}}})
-        e.use("ChestZ")
         e.group("Chest", [[-1, y, z + self.length - 1]])
         if self.n:
             e.coins(z + 1, z + self.length - 1, self.n, y, x=-1.5)
@@ -667,7 +653,6 @@ class Breakable(Segment):
         e.world.save_datas.append(data)
         e.prefab("Prefabs/Items/Crate", "Crate", [0, y, z + self.length / 2],
                  components={"AttackableBoxZ": {"data": data}})
-        e.use("AttackableBoxZ")
         e.group("Crate", [[1.8, y, z + self.length - 1]])
         if self.n:
             e.coins(z + 1, z + self.length - 1, self.n, y)
@@ -698,18 +683,15 @@ class PickupPoint(Segment):
         if self.kind == "jetpack":
             e.prefab("Prefabs/Pickups/VehiclePoint", "Jetpack Point", pos,
                      components={"GetVehiclePointZ": {"currentVehicle": "Datas/Vehicles/jetpack"}})
-            e.use("GetVehiclePointZ")
         elif self.kind.startswith("skin_"):
             e.prefab("Prefabs/Pickups/SkinPoint", "Skin Point", pos,
                      components={"GetSkinPointZ": {"shopData": "Datas/Skins/" + self.kind}})
-            e.use("GetSkinPointZ")
         else:
             label = self.kind.replace("_", " ").title() + " Point"
             e.prefab("Prefabs/Pickups/BoosterPoint", label, pos,
                      components={"GetBoosterPointZ": {"booster": "Datas/Boosters/" + self.kind}},
                      overrides={"Main/Model": {"components": {"MeshRenderer": {"materials": [
                          "Materials/" + self.BOOSTER_MATERIALS.get(self.kind, "BoosterSpeed")]}}}})
-            e.use("GetBoosterPointZ")
         e.group("Pickup", [[-self.side, y, z + self.length - 1]])
         if self.n:
             e.coins(z + 1, z + self.length - 1, self.n, y)
@@ -742,15 +724,12 @@ class BombWall(Segment):
             e.prefab("Prefabs/Items/Chest", "Bomb Chest", [source[0], y, source[1]], rotation=[0, 180, 0],
                      components={"ChestZ": {"data": data}},
                      overrides={"Inside": {"components": {"ItemCreatorZ": creator}}})
-            e.use("ChestZ")
         else:
             source = (1.5, z + 2.5)
             e.prefab("Prefabs/Items/ItemCreator", "Bomb", [source[0], y, source[1]],
                      components={"ItemCreatorZ": creator})
-            e.use("ItemCreatorZ")
         sz = z + self.length - self.spot
         e.prefab("Prefabs/Items/BombSpot", "Bomb Spot", [0, y, sz], components={"BombPlanZ": {"data": spot}})
-        e.use("BombPlanZ")
         # The spot's rock wall is 4 m wide, 1.6 m past it; these close the rest of the run.
         wz = sz + 1.6
         for label, sx in (("L", -1), ("R", 1)):
@@ -769,7 +748,6 @@ class GuardArea(Segment):
         z, y = e.z, e.y
         e.floor("Guard Yard", z, z + self.length, y, width=WIDTH + 2)
         e.prefab("Prefabs/Enemies/Guard", "Guard", [0, y, z + self.length - 3])
-        e.use("PoliceBotZ")
         e.group("Guard", [[2.5, y, z + self.length - 1]])
         if self.n:
             e.coins(z + 1, z + self.length - 1, self.n, y)
@@ -791,7 +769,6 @@ class CreatureSpot(Segment):
         e.box("%s Call" % self.kind, [0, y + 1.5, z + 1], [WIDTH, 3, 1], None, static=False,
               trigger=True, components=[{"$type": "PlayAnimalSound",
                                          "sound": "Audio/%s.wav" % self.SOUNDS[self.kind]}])
-        e.use("PlayAnimalSound")
         if self.kind == "WaterMonster":
             monster = e.new_id()
             e.box("Monster Pool", [0, y + 1.5, z + self.length / 2], [WIDTH, 3, self.length - 3],
@@ -800,11 +777,9 @@ class CreatureSpot(Segment):
                       {"$type": "WaterMonsterZone", "monsterMove": {"ref": monster}}])
             e.add({"prefab": "Prefabs/Creatures/WaterMonster", "id": monster,
                    "name": e.name("Water Monster"), "position": r3([0, y + 1.8, z + self.length / 2])})
-            e.use("WaterMonsterZone")
         else:
             x = 3.0 if self.kind != "IceBear" else 0.0
             e.prefab("Prefabs/Creatures/%s" % self.kind, self.kind, [x, y, z + self.length / 2])
-        e.use(self.kind)
         e.group("Creature", [[-2, y, z + self.length - 1]])
 
 
@@ -826,11 +801,9 @@ class End(Segment):
         gz = z + self.length - 3
         if gate == "end":
             e.prefab("Prefabs/EndGate", "End Gate", [0, y, gz])
-            e.use("EndGateZ")
         else:
             e.prefab("Prefabs/WorldGate", "World Gate", [0, y, gz],
                      components={"WorldGateZ": {"worldData": "Datas/Worlds/" + gate}})
-            e.use("WorldGateZ")
         # Round the gate no fall help opens and a hard landing does not kill.
         e.box("No Popup Area", [0, y + 1.5, gz - 1], [WIDTH, 3, 4], None, static=False,
               trigger=True, components=[{"$type": "BlockPopupAreaZ"}])
@@ -896,7 +869,6 @@ class World:
                     {"$type": "MeshRenderer", "mesh": "Primitives/Box", "materials": [self.theme.material("Trim")]}]},
                 {"name": "Knob", "position": [0, 1.1, 0], "scale": [0.45, 0.2, 0.45], "components": [
                     {"$type": "MeshRenderer", "mesh": "Primitives/Cylinder", "materials": ["Materials/Warning"]}]}]})
-        e.use("MapButtonZ")
         return bid
 
     # -- layout
