@@ -1,6 +1,6 @@
 """World 2's own segments: the harbour's ferry, floes on freezing water, gusts, plate-worked gates,
 a timed bridge, a lobster on the pier, and a bomb for the sea wall."""
-from worldgen import THICK, WIDTH, Segment, TogglerBridge, WorldGenError, jump_reach, r3
+from worldgen import WIDTH, Segment, TogglerBridge, WorldGenError, jump_reach, r3
 
 
 def bezier(ctrl, t):
@@ -334,8 +334,7 @@ class SpringStack(Segment):
         top = y + self.height
         e.floor("Spring Yard", z, z + 3.0, y)
         e.prefab("Prefabs/Mechanisms/Spring", "Spring", [0, y, z + 1.2])
-        e.box("Container Stack", [0, (top + y - THICK) / 2, z + 3.0 + self.run / 2],
-              [WIDTH, top - (y - THICK), self.run], e.mat("Accent"))
+        e.block("Container Stack", z + 3.0, self.run, top, e.mat("Accent"))
         for k in range(int(self.height // 1.2)):
             e.box("Container Seam %d" % k, [0, y + 1.2 * (k + 1), z + 2.98], [WIDTH, 0.08, 0.06], e.mat("Trim"),
                   collider=False)

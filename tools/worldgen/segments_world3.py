@@ -32,7 +32,7 @@ def _wall_from_floor(e, what, height, run):
     top = y + height
     wz = z + 3.0
     e.floor(what + " Floor", z, wz, y)
-    e.box(what + " Wall", [0, (top + y - 1) / 2, wz + run / 2], [WIDTH, top - y + 1, run], e.mat("Wall"))
+    e.block(what + " Wall", wz, run, top, e.mat("Wall"))
     e.box(what + " Lip", [0, top + 0.02, wz + 0.15], [WIDTH, 0.04, 0.3], e.mat("Trim"), collider=False)
     return wz, top
 

@@ -129,6 +129,13 @@ class Emitter:
         self.objects.append(obj)
         return obj.get("id")
 
+    def block(self, what, z0, length, top, material, width=WIDTH):
+        """A solid block over z0..z0+length from the floor's underside at the current height up
+        to `top`: steps, ledges and walls that leave no gap under their front."""
+        y = self.y
+        return self.box(what, [0, (top + y - THICK) / 2, z0 + length / 2],
+                        [width, top - (y - THICK), length], material)
+
     def box(self, what, center, size, material, static=True, tag=None, layer=None, collider=True,
             trigger=False, components=(), ident=False, mesh="Primitives/Box", rotation=None):
         o = {}
@@ -360,8 +367,8 @@ class Steps(Segment):
             top = y + (k + 1) * self.height
             z0 = z + k * self.depth
             # Each step reaches down to the floor before it, so no gap opens under its front.
-            e.box("Step %d" % (k + 1), [0, (top + y - THICK) / 2, z0 + self.depth / 2],
-                  [self.width, top - (y - THICK), self.depth], e.mat("Wall" if k % 2 else "Accent"))
+            e.block("Step %d" % (k + 1), z0, self.depth, top, e.mat("Wall" if k % 2 else "Accent"),
+                    width=self.width)
             if self.height > STEP_WALK:
                 e.jump_link("Step %d" % (k + 1), [0, top - self.height, z0 - 0.5],
                             [0, top, z0 + 0.8], bonus=0.4, width=2.0)
@@ -384,8 +391,7 @@ class Ledge(Segment):
     def emit(self, e):
         z, y = e.z, e.y
         top = y + self.height
-        e.box("Ledge", [0, (top + y - THICK) / 2, z + self.run / 2],
-              [self.width, top - (y - THICK), self.run], e.mat("Wall"))
+        e.block("Ledge", z, self.run, top, e.mat("Wall"), width=self.width)
         # A light lip along the edge: where the hands go.
         e.box("Ledge Lip", [0, top + 0.02, z + 0.15], [self.width, 0.04, 0.3], e.mat("Trim"),
               collider=False)
@@ -407,8 +413,7 @@ class Ladder(Segment):
     def emit(self, e):
         z, y = e.z, e.y
         top = y + self.height
-        e.box("Ladder Wall", [0, (top + y - THICK) / 2, z + self.run / 2],
-              [self.width, top - (y - THICK), self.run], e.mat("Wall"))
+        e.block("Ladder Wall", z, self.run, top, e.mat("Wall"), width=self.width)
         # Ladders are layer 8: the player's ladder probe looks for that layer only.
         e.box("Ladder", [self.x, y + self.height / 2, z - 0.05], [1.0, self.height, 0.1],
               "Materials/Rock", layer=8)
@@ -513,8 +518,7 @@ class Lift(Segment):
         z, y = e.z, e.y
         top = y + self.height
         e.floor("Lift Pit", z, z + 3.4, y)
-        e.box("Lift Wall", [0, (top + y - THICK) / 2, z + 3.4 + self.run / 2],
-              [WIDTH, top - (y - THICK), self.run], e.mat("Wall"))
+        e.block("Lift Wall", z + 3.4, self.run, top, e.mat("Wall"))
         h = self.height
         e.prefab("Prefabs/Mechanisms/Lift", "Lift", [0, y, z + 1.7], overrides={
             "Stops/Destination": {"position": [0, h, 0]},
